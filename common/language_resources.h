@@ -1,0 +1,23 @@
+// Where a module's texts come from: itself, or the language library
+// named after its file with ".mui" appended.
+#pragma once
+#include <windows.h>
+
+class LanguageResources {
+ public:
+  LanguageResources();
+  ~LanguageResources();
+  LanguageResources(const LanguageResources&) = delete;
+  LanguageResources& operator=(const LanguageResources&) = delete;
+
+  void Load(int useLibrary);
+  void Unload();
+  // A text of resources, as a pointer into the loaded module; null when
+  // the module holds no such text.
+  const wchar_t* Text(UINT id) const;
+
+  HMODULE module;
+  HMODULE resources;
+  const wchar_t* noText;   // 5511
+  const wchar_t* yesText;  // 5513
+};

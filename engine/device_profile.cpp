@@ -1,0 +1,97 @@
+#include "device_profile.h"
+
+#include <string.h>
+
+#include "registry_values.h"
+
+const wchar_t kSettingsKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
+
+DeviceProfile::DeviceProfile() {
+  memset(batteryValueName, 0, sizeof(batteryValueName));
+  memset(powerValueName, 0, sizeof(powerValueName));
+  memset(keyPath, 0, sizeof(keyPath));
+  batteryIoCode = powerIoCode = powerAddend = 0;
+  vendorModule = nullptr;
+  setOnPower = setOnBattery = getOnPower = getOnBattery = nullptr;
+  method = RegistryAndEscape;
+  minLevel = 1;
+  maxLevel = 7;
+  step = 1;
+  powerLevel = 1025;  // above maxLevel: power-source switching off
+  rootKey = 1;
+  previousLevel = minLevel;
+  registerAddress = 0x40B00014;
+}
+
+DeviceProfile::~DeviceProfile() { ReleaseVendorLibrary(); }
+
+int DeviceProfile::Load() {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return 0;
+  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
+  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth);
+  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
+  struct {
+    const wchar_t* name;
+    DWORD* field;
+  } const numbers[] = {
+      {L"Key", &rootKey},      {L"Dev", &method},         {L"IoB", &batteryIoCode},
+      {L"IoP", &powerIoCode},  {L"ACc", &powerAddend},    {L"Min", &minLevel},
+      {L"Max", &maxLevel},     {L"Stp", &step},           {L"Pwr", &powerLevel},
+      {L"Prv", &previousLevel}, {L"Pxa", &registerAddress},
+  };
+  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field);
+  if (method == VendorLibrary)
+    BindVendorLibrary();
+  else
+    ReleaseVendorLibrary();
+  RegCloseKey(key);
+  return 1;
+}
+
+int DeviceProfile::Save() {
+  HKEY key;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return 0;
+  WriteTextValue(key, L"RNB", batteryValueName);
+  WriteTextValue(key, L"RNP", powerValueName);
+  WriteTextValue(key, L"Cpl", keyPath);
+  struct {
+    const wchar_t* name;
+    DWORD value;
+  } const numbers[] = {
+      {L"Key", rootKey},     {L"Dev", method},       {L"IoB", batteryIoCode},
+      {L"IoP", powerIoCode}, {L"ACc", powerAddend},  {L"Min", minLevel},
+      {L"Max", maxLevel},    {L"Stp", step},         {L"Pwr", powerLevel},
+      {L"Pxa", registerAddress},
+  };
+  for (const auto& n : numbers) WriteDwordValue(key, n.name, n.value);
+  RegCloseKey(key);
+  return 1;
+}
+
+namespace {
+VendorLevelFunction Find(HMODULE module, const char* name) {
+  return reinterpret_cast<VendorLevelFunction>(
+      reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+}  // namespace
+
+int DeviceProfile::BindVendorLibrary() {
+  ReleaseVendorLibrary();
+  vendorModule = LoadLibraryW(L"iPAQUtil.dll");
+  if (!vendorModule) return 0;
+  setOnPower = Find(vendorModule, "iPAQSetOnPowerBrightnessLevel");
+  setOnBattery = Find(vendorModule, "iPAQSetOnBatteryBrightnessLevel");
+  getOnPower = Find(vendorModule, "iPAQGetOnPowerBrightnessLevel");
+  getOnBattery = Find(vendorModule, "iPAQGetOnBatteryBrightnessLevel");
+  return setOnPower || setOnBattery || getOnPower || getOnBattery;
+}
+
+void DeviceProfile::ReleaseVendorLibrary() {
+  if (vendorModule) FreeLibrary(vendorModule);
+  vendorModule = nullptr;
+  setOnPower = setOnBattery = getOnPower = getOnBattery = nullptr;
+}

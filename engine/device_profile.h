@@ -1,0 +1,65 @@
+// How this device's backlight level is reached, and its usable range.
+// Stored in the settings key; every deliverable holds one.
+#pragma once
+#include <windows.h>
+
+enum AccessMethod : DWORD {
+  RegistryOnly = 0,
+  RegistryAndDriver = 1,
+  VendorLibrary = 2,
+  RegistryAndEscape = 3,
+  RegistryAndDriverCommand = 4,
+  BacklightDriver = 5,
+  PwmRegister = 100,
+};
+
+// The key that holds the device profile, the remembered levels and the
+// view settings.
+extern const wchar_t kSettingsKey[];
+
+typedef BOOL (*VendorLevelFunction)(DWORD* level);
+
+class DeviceProfile {
+ public:
+  static const int kValueNameWidth = 24;  // UTF-16 units with terminator
+  static const int kKeyPathWidth = 48;
+
+  DeviceProfile();
+  virtual ~DeviceProfile();
+  DeviceProfile(const DeviceProfile&) = delete;
+  DeviceProfile& operator=(const DeviceProfile&) = delete;
+
+  int Load();
+  int Save();
+  int BindVendorLibrary();
+  void ReleaseVendorLibrary();
+
+  // Level access.
+  int GetLevel(DWORD* level);
+  int SetLevel(DWORD level);
+  int StorePreviousLevel(DWORD level);
+
+  wchar_t batteryValueName[kValueNameWidth];
+  wchar_t powerValueName[kValueNameWidth];
+  DWORD method;
+  DWORD batteryIoCode;
+  DWORD powerIoCode;
+  DWORD powerAddend;
+  DWORD minLevel;
+  DWORD maxLevel;
+  DWORD step;
+  DWORD powerLevel;
+  DWORD rootKey;
+  wchar_t keyPath[kKeyPathWidth];
+  DWORD previousLevel;
+  DWORD registerAddress;
+  HMODULE vendorModule;
+  VendorLevelFunction setOnPower;
+  VendorLevelFunction setOnBattery;
+  VendorLevelFunction getOnPower;
+  VendorLevelFunction getOnBattery;
+};
+
+int IsOnExternalPower();
+void WriteRegisterLevel(DeviceProfile* profile, DWORD level);
+DWORD ReadRegisterLevel();

@@ -1,0 +1,47 @@
+#include "registry_values.h"
+
+#include <string.h>
+#include <wchar.h>
+
+bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field) {
+  DWORD value = 0, size = sizeof(value), type = 0;
+  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value),
+                       &size) != ERROR_SUCCESS)
+    return false;
+  if (type != REG_DWORD || size != sizeof(value)) return false;
+  *field = value;
+  return true;
+}
+
+bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
+  // Read into scratch: after a failed read the buffer's content is undefined.
+  wchar_t scratch[128];
+  if (width <= 0 || width > 128) return false;
+  DWORD size = static_cast<DWORD>(width) * sizeof(wchar_t), type = 0;
+  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(scratch),
+                       &size) != ERROR_SUCCESS)
+    return false;
+  if (type != REG_SZ || size % sizeof(wchar_t)) return false;
+  DWORD units = size / sizeof(wchar_t);
+  // The text must end inside the field: stored with its terminator, or
+  // stored without one but short enough to take it.
+  if (units > 0 && scratch[units - 1] == 0) {
+    --units;
+  } else if (units >= static_cast<DWORD>(width)) {
+    return false;
+  }
+  if (wmemchr(scratch, 0, units)) units = static_cast<DWORD>(wcslen(scratch));
+  memcpy(field, scratch, units * sizeof(wchar_t));
+  field[units] = 0;
+  return true;
+}
+
+void WriteDwordValue(HKEY key, const wchar_t* name, DWORD value) {
+  RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                 sizeof(value));
+}
+
+void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text) {
+  DWORD bytes = static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t));
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), bytes);
+}

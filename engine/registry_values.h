@@ -1,0 +1,11 @@
+// Reading and writing single settings values into fixed-width fields.
+// A value of another type, another size or a text that does not fit its
+// field is not taken: the field keeps what it held.
+#pragma once
+#include <windows.h>
+
+bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field);
+// width: the field's size in UTF-16 units, terminator included.
+bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width);
+void WriteDwordValue(HKEY key, const wchar_t* name, DWORD value);
+void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text);

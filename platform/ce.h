@@ -1,0 +1,64 @@
+// The Windows CE calls the product needs. On a CE build they are the system's
+// own; on the desktop build this layer supplies the CE behaviour, and the
+// calls that reach device hardware go to the simulated handheld unchanged.
+#pragma once
+#include <windows.h>
+
+#ifdef _WIN32_WCE
+namespace ce {
+using ::CloseHandle;
+using ::CreateFileW;
+using ::DeviceIoControl;
+using ::ExtEscape;
+using ::SystemParametersInfoW;
+}  // namespace ce
+#else
+
+// EventModify function codes.
+#ifndef EVENT_PULSE
+#define EVENT_PULSE 1
+#define EVENT_RESET 2
+#define EVENT_SET 3
+#endif
+
+#ifndef SPI_GETOEMINFO
+#define SPI_GETOEMINFO 258
+#endif
+
+// The CE power status record: only the AC line byte is used by the product.
+typedef struct _SYSTEM_POWER_STATUS_EX {
+  BYTE ACLineStatus;
+  BYTE BatteryFlag;
+  BYTE BatteryLifePercent;
+  BYTE Reserved1;
+  DWORD BatteryLifeTime;
+  DWORD BatteryFullLifeTime;
+  BYTE Reserved2;
+  BYTE BackupBatteryFlag;
+  BYTE BackupBatteryLifePercent;
+  BYTE Reserved3;
+  DWORD BackupBatteryLifeTime;
+  DWORD BackupBatteryFullLifeTime;
+} SYSTEM_POWER_STATUS_EX, *PSYSTEM_POWER_STATUS_EX;
+
+BOOL EventModify(HANDLE event, DWORD func);
+BOOL GetSystemPowerStatusEx(PSYSTEM_POWER_STATUS_EX status, BOOL update);
+
+namespace ce {
+// Stream driver names ("BKL1:") are opened on the handheld's device manager;
+// every other name is an ordinary file.
+HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share,
+                   LPSECURITY_ATTRIBUTES security, DWORD creation,
+                   DWORD flags, HANDLE templateFile);
+BOOL DeviceIoControl(HANDLE device, DWORD code, LPVOID in, DWORD inSize,
+                     LPVOID out, DWORD outSize, LPDWORD returned,
+                     LPOVERLAPPED overlapped);
+BOOL CloseHandle(HANDLE handle);
+// Escapes of the display driver (10000: backlight) reach the handheld's panel.
+int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
+              LPSTR out);
+// SPI_GETOEMINFO answers the device's OEM name; other actions pass through.
+BOOL SystemParametersInfoW(UINT action, UINT param, PVOID data, UINT winIni);
+}  // namespace ce
+
+#endif

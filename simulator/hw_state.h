@@ -1,0 +1,49 @@
+// The simulated handheld's hardware state, shared by every process on the
+// handheld and kept in a file so it outlives them. Callers lock, read,
+// change, save, unlock; every hardware call appends one line to the record.
+#pragma once
+#include <windows.h>
+
+namespace hw {
+
+enum Power { kBattery = 0, kExternal = 1, kUnknown = 2, kFail = 3 };
+
+struct State {
+  int power;             // Power
+  wchar_t oem[64];       // OEM name answered to SPI_GETOEMINFO
+  DWORD panel;           // the level a person sees
+  int bkl1, escape, driver, ipaq, ceddk;  // component present
+  DWORD bkl1Setting;     // 0..10, 0 brightest
+  DWORD ipaqPower, ipaqBattery;
+  DWORD pwm;             // last word written to the pulse-width register
+  int driverRoot;        // 0 HKCU, 1 HKLM: where the backlight driver reads
+  wchar_t driverKey[96];
+  wchar_t driverBattery[48];
+  wchar_t driverPower[48];
+  int screenWidth, screenHeight;
+};
+
+void Defaults(State* s);
+
+// Serialises access across processes; Load/Save only while locked.
+class Lock {
+ public:
+  Lock();
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+ private:
+  HANDLE mutex_;
+};
+
+bool Load(State* s);  // false: no state file yet (defaults are filled)
+bool Save(const State& s);
+// Appends one line to the call record.
+void Record(const wchar_t* format, ...);
+void ClearRecord();
+// Folder of the handheld's own files (state, record, spare parts).
+const wchar_t* Folder();
+// The panel level that an AC line byte of the current source selects.
+bool OnExternal(const State& s);
+
+}  // namespace hw

@@ -1,0 +1,164 @@
+// The handheld's control tool: shows and changes the simulated hardware.
+//   hwctl            state and the calls recorded since the last reset
+//   hwctl reset      defaults, all components present, record cleared
+//   hwctl K=V ...    change settings
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+#include <wchar.h>
+
+#include "hw_state.h"
+
+namespace {
+
+void Print(const wchar_t* text) {
+  char buf[2048];
+  int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, buf, sizeof(buf), nullptr, nullptr);
+  if (n > 1) fwrite(buf, 1, static_cast<size_t>(n - 1), stdout);
+}
+
+void Printf(const wchar_t* format, ...) {
+  wchar_t line[1024];
+  va_list args;
+  va_start(args, format);
+  _vsnwprintf(line, 1023, format, args);
+  va_end(args);
+  line[1023] = 0;
+  Print(line);
+}
+
+using hw::State;
+struct Component {
+  const wchar_t* name;
+  int State::*flag;
+  const wchar_t* file;  // a library that is removed from the system folder
+};
+const Component kComponents[] = {
+    {L"bkl1", &State::bkl1, nullptr},
+    {L"escape", &State::escape, nullptr},
+    {L"backlight-driver", &State::driver, nullptr},
+    {L"ipaq", &State::ipaq, L"iPAQUtil.dll"},
+    {L"ceddk", &State::ceddk, L"CEDDK.DLL"},
+};
+const wchar_t* const kPower[] = {L"battery", L"external", L"unknown", L"fail"};
+
+bool PlaceLibrary(const wchar_t* file, bool present) {
+  wchar_t system[MAX_PATH], target[MAX_PATH], spare[MAX_PATH];
+  if (!GetSystemDirectoryW(system, MAX_PATH)) return false;
+  _snwprintf(target, MAX_PATH, L"%ls\\%ls", system, file);
+  _snwprintf(spare, MAX_PATH, L"%lsparts\\%ls", hw::Folder(), file);
+  target[MAX_PATH - 1] = spare[MAX_PATH - 1] = 0;
+  if (!present) return DeleteFileW(target) || GetLastError() == ERROR_FILE_NOT_FOUND;
+  return CopyFileW(spare, target, FALSE) != 0;
+}
+
+void Copy(wchar_t* dst, size_t cap, const wchar_t* src) {
+  wcsncpy(dst, src, cap - 1);
+  dst[cap - 1] = 0;
+}
+
+// Answers 0 on success, 2 on a setting that is not understood.
+int Apply(State* s, wchar_t* arg) {
+  wchar_t* eq = wcschr(arg, L'=');
+  if (!eq) return 2;
+  *eq = 0;
+  const wchar_t* key = arg;
+  const wchar_t* value = eq + 1;
+  if (!wcscmp(key, L"power")) {
+    for (int i = 0; i < 4; ++i)
+      if (!wcscmp(value, kPower[i])) {
+        s->power = i;
+        return 0;
+      }
+    return 2;
+  }
+  if (!wcscmp(key, L"oem")) {
+    Copy(s->oem, 64, value);
+    return 0;
+  }
+  if (!wcscmp(key, L"panel")) {
+    s->panel = wcstoul(value, nullptr, 10);
+    return 0;
+  }
+  if (!wcscmp(key, L"screen")) {
+    int w = 0, h = 0;
+    if (swscanf(value, L"%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 2000 || h > 2000)
+      return 2;
+    s->screenWidth = w;
+    s->screenHeight = h;
+    return 0;
+  }
+  if (!wcscmp(key, L"driver-root")) {
+    if (wcscmp(value, L"HKCU") && wcscmp(value, L"HKLM")) return 2;
+    s->driverRoot = !wcscmp(value, L"HKLM");
+    return 0;
+  }
+  if (!wcscmp(key, L"driver-key")) return Copy(s->driverKey, 96, value), 0;
+  if (!wcscmp(key, L"driver-battery")) return Copy(s->driverBattery, 48, value), 0;
+  if (!wcscmp(key, L"driver-power")) return Copy(s->driverPower, 48, value), 0;
+  for (const Component& c : kComponents) {
+    if (wcscmp(key, c.name)) continue;
+    if (wcscmp(value, L"on") && wcscmp(value, L"off")) return 2;
+    bool on = !wcscmp(value, L"on");
+    if (c.file && !PlaceLibrary(c.file, on)) return 3;
+    s->*c.flag = on;
+    return 0;
+  }
+  return 2;
+}
+
+void Show(const State& s) {
+  Printf(L"power: %ls\n", kPower[s.power & 3]);
+  Printf(L"oem: %ls\n", s.oem);
+  Printf(L"panel level: %lu\n", static_cast<unsigned long>(s.panel));
+  Printf(L"screen: %dx%d\n", s.screenWidth, s.screenHeight);
+  Print(L"components:");
+  for (const Component& c : kComponents)
+    Printf(L" %ls=%ls", c.name, s.*c.flag ? L"on" : L"off");
+  Printf(L"\nbacklight driver reads: %ls\\%ls, %ls (battery) / %ls (external)\n",
+         s.driverRoot ? L"HKLM" : L"HKCU", s.driverKey, s.driverBattery, s.driverPower);
+  Printf(L"BKL1: setting %lu; register 0x40B00014 = %lu; iPAQ power %lu battery %lu\n",
+         static_cast<unsigned long>(s.bkl1Setting), static_cast<unsigned long>(s.pwm),
+         static_cast<unsigned long>(s.ipaqPower), static_cast<unsigned long>(s.ipaqBattery));
+  Print(L"calls since reset:\n");
+  wchar_t path[MAX_PATH];
+  _snwprintf(path, MAX_PATH, L"%lscalls.log", hw::Folder());
+  path[MAX_PATH - 1] = 0;
+  FILE* f = _wfopen(path, L"rt, ccs=UTF-8");
+  if (!f) return;
+  wchar_t line[600];
+  for (int n = 0; n < 100000 && fgetws(line, 600, f); ++n) {
+    Print(L"  ");
+    Print(line);
+  }
+  fclose(f);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  hw::Lock lock;
+  State s;
+  hw::Load(&s);
+  if (argc == 1) {
+    Show(s);
+    return 0;
+  }
+  if (argc == 2 && !wcscmp(argv[1], L"reset")) {
+    hw::Defaults(&s);
+    for (const Component& c : kComponents)
+      if (c.file) PlaceLibrary(c.file, true);
+    hw::ClearRecord();
+    return hw::Save(s) ? 0 : 1;
+  }
+  for (int i = 1; i < argc; ++i) {
+    wchar_t arg[256];
+    Copy(arg, 256, argv[i]);
+    int rc = Apply(&s, arg);
+    if (rc) {
+      Printf(L"device: cannot set '%ls'\n", argv[i]);
+      return rc;
+    }
+  }
+  return hw::Save(s) ? 0 : 1;
+}

@@ -1,0 +1,163 @@
+// The handheld's device layer: the "BKL1:" backlight stream driver, the
+// display driver's backlight escape, the power status and the OEM name.
+// Every call is recorded with its arguments.
+#include <string.h>
+#include <wchar.h>
+
+#include "hw_state.h"
+#include "panel.h"
+
+namespace {
+
+const DWORD kStreamCode = 0x3000014;
+const int kMaxOpen = 16;
+HANDLE g_open[kMaxOpen];  // this process's open "BKL1:" handles
+
+int Slot(HANDLE h) {
+  for (int i = 0; i < kMaxOpen; ++i)
+    if (h && g_open[i] == h) return i;
+  return -1;
+}
+
+void Words(wchar_t* out, size_t cap, const void* data, DWORD size) {
+  out[0] = 0;
+  if (!data) {
+    wcsncpy(out, L"-", cap);
+    return;
+  }
+  const BYTE* b = static_cast<const BYTE*>(data);
+  size_t used = 0;
+  for (DWORD i = 0; i + 4 <= size && i < 64; i += 4) {
+    DWORD w = 0;
+    memcpy(&w, b + i, 4);
+    int n = _snwprintf(out + used, cap - used - 1, i ? L",%lu" : L"%lu",
+                       static_cast<unsigned long>(w));
+    if (n < 0) break;
+    used += static_cast<size_t>(n);
+  }
+  out[cap - 1] = 0;
+}
+
+DWORD Word(const void* data, DWORD index) {
+  DWORD w = 0;
+  memcpy(&w, static_cast<const BYTE*>(data) + 4 * index, 4);
+  return w;
+}
+
+}  // namespace
+
+extern "C" {
+
+__declspec(dllexport) HANDLE WINAPI SimDeviceOpen(LPCWSTR name, DWORD access,
+                                                  DWORD share, DWORD creation) {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  bool known = _wcsicmp(name, L"BKL1:") == 0 && s.bkl1;
+  hw::Record(L"CreateFile %ls access=0x%lX share=0x%lX creation=%lu%ls", name,
+             static_cast<unsigned long>(access), static_cast<unsigned long>(share),
+             static_cast<unsigned long>(creation), known ? L"" : L" -> missing");
+  int slot = Slot(nullptr);
+  for (int i = 0; i < kMaxOpen && slot < 0; ++i)
+    if (!g_open[i]) slot = i;
+  if (!known || slot < 0) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  g_open[slot] = CreateEventW(nullptr, FALSE, FALSE, nullptr);  // a real token
+  return g_open[slot] ? g_open[slot] : INVALID_HANDLE_VALUE;
+}
+
+__declspec(dllexport) BOOL WINAPI SimDeviceIoControl(HANDLE device, DWORD code,
+                                                     LPVOID in, DWORD inSize,
+                                                     LPVOID out, DWORD outSize,
+                                                     LPDWORD returned) {
+  if (Slot(device) < 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  wchar_t words[160];
+  Words(words, 160, in, inSize);
+  hw::Record(L"DeviceIoControl BKL1: code=0x%lX in=%ls insize=%lu outsize=%lu",
+             static_cast<unsigned long>(code), words,
+             static_cast<unsigned long>(inSize), static_cast<unsigned long>(outSize));
+  if (returned) *returned = 0;
+  if (code == kStreamCode && in && inSize >= 8) {
+    DWORD command = Word(in, 0);
+    if (command == 12) {
+      s.bkl1Setting = Word(in, 1);
+      s.panel = s.bkl1Setting <= 10 ? 10 - s.bkl1Setting : 0;
+    } else if (command == 11) {
+      DWORD answer = s.bkl1Setting;
+      memcpy(static_cast<BYTE*>(in) + 4, &answer, 4);
+    }
+  } else if (in && inSize == 4) {
+    s.panel = hw::PanelFromSent(Word(in, 0));
+  } else if (in && inSize >= 8 && Word(in, 0) == 2) {
+    s.panel = hw::PanelFromSent(Word(in, 1));
+  }
+  (void)out;  // no code answers through the output buffer
+  hw::Save(s);
+  return TRUE;
+}
+
+__declspec(dllexport) BOOL WINAPI SimDeviceClose(HANDLE device) {
+  int slot = Slot(device);
+  if (slot < 0) return FALSE;
+  hw::Lock lock;
+  hw::Record(L"CloseHandle BKL1:");
+  CloseHandle(g_open[slot]);
+  g_open[slot] = nullptr;
+  return TRUE;
+}
+
+__declspec(dllexport) int WINAPI SimDisplayEscape(int escape, int inSize,
+                                                  LPCSTR in, int outSize,
+                                                  LPSTR out) {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  wchar_t words[160];
+  Words(words, 160, in, inSize > 0 ? static_cast<DWORD>(inSize) : 0);
+  hw::Record(L"ExtEscape %d in=%ls insize=%d outsize=%d%ls", escape, words,
+             inSize, outSize, s.escape ? L"" : L" -> unsupported");
+  if (!s.escape) return 0;
+  if (in && inSize >= 8 && Word(in, 0) == 3) {
+    s.panel = hw::PanelFromSent(Word(in, 1));
+    hw::Save(s);
+  }
+  if (out && outSize >= 4) memset(out, 0, 4);
+  return 1;
+}
+
+__declspec(dllexport) BOOL WINAPI SimPowerStatus(BYTE* acLineStatus) {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  static const BYTE kLine[] = {0, 1, 255, 0};
+  BOOL ok = s.power != hw::kFail;
+  hw::Record(ok ? L"GetSystemPowerStatusEx ac=%d" : L"GetSystemPowerStatusEx -> fail",
+             kLine[s.power & 3]);
+  if (ok) *acLineStatus = kLine[s.power & 3];
+  return ok;
+}
+
+__declspec(dllexport) BOOL WINAPI SimOemInfo(LPWSTR buffer, UINT bytes) {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  hw::Record(L"SystemParametersInfo SPI_GETOEMINFO bytes=%u", bytes);
+  size_t chars = bytes / sizeof(wchar_t);
+  size_t need = wcslen(s.oem) + 1;
+  if (!buffer || need > chars) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return FALSE;
+  }
+  memcpy(buffer, s.oem, need * sizeof(wchar_t));
+  return TRUE;
+}
+
+}  // extern "C"
