@@ -54,11 +54,11 @@ void SignalBacklightChange() {
 void SendEscape(DWORD sent) {
   DWORD record[2] = {3, sent};
   DWORD answer = 0;
-  HDC screen = GetDC(nullptr);
+  HDC screen = ce::GetDC(nullptr);
   ce::ExtEscape(screen, kBacklightEscape, sizeof(record),
                 reinterpret_cast<LPCSTR>(record), sizeof(answer),
                 reinterpret_cast<LPSTR>(&answer));
-  ReleaseDC(nullptr, screen);
+  ce::ReleaseDC(nullptr, screen);
 }
 
 // Methods 1, 4 and unknown codes of the registry family: the driver calls.

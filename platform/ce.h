@@ -10,6 +10,8 @@ using ::CloseHandle;
 using ::CreateFileW;
 using ::DeviceIoControl;
 using ::ExtEscape;
+using ::GetDC;
+using ::ReleaseDC;
 using ::SystemParametersInfoW;
 }  // namespace ce
 #else
@@ -57,6 +59,11 @@ BOOL CloseHandle(HANDLE handle);
 // Escapes of the display driver (10000: backlight) reach the handheld's panel.
 int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
               LPSTR out);
+// The screen's device context. On the device these live in the core library
+// every process has loaded; here the window libraries load only when a
+// program first asks, so window-less programs start as cheaply as there.
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
 // SPI_GETOEMINFO answers the device's OEM name; other actions pass through.
 BOOL SystemParametersInfoW(UINT action, UINT param, PVOID data, UINT winIni);
 }  // namespace ce

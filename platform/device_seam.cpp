@@ -43,7 +43,24 @@ bool IsStreamDeviceName(LPCWSTR name) {
   return name[3] >= L'0' && name[3] <= L'9' && name[4] == L':' && name[5] == 0;
 }
 
+FARPROC LateProc(const wchar_t* library, const char* name) {
+  // Kept for the process, as the system's own libraries are on the device.
+  HMODULE module = ::GetModuleHandleW(library);
+  if (!module) module = ::LoadLibraryW(library);
+  return module ? ::GetProcAddress(module, name) : nullptr;
+}
+
 }  // namespace seam
+
+HDC GetDC(HWND window) {
+  auto call = seam::Late<HDC(WINAPI*)(HWND)>(L"user32.dll", "GetDC");
+  return call ? call(window) : nullptr;
+}
+
+int ReleaseDC(HWND window, HDC dc) {
+  auto call = seam::Late<int(WINAPI*)(HWND, HDC)>(L"user32.dll", "ReleaseDC");
+  return call ? call(window, dc) : 0;
+}
 
 HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share,
                    LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
@@ -81,15 +98,21 @@ BOOL CloseHandle(HANDLE handle) {
 int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
               LPSTR out) {
   const int kBacklightEscape = 10000;
-  if (escape != kBacklightEscape)
-    return ::ExtEscape(dc, escape, inSize, in, outSize, out);
+  if (escape != kBacklightEscape) {
+    auto call = seam::Late<int(WINAPI*)(HDC, int, int, LPCSTR, int, LPSTR)>(
+        L"gdi32.dll", "ExtEscape");
+    return call ? call(dc, escape, inSize, in, outSize, out) : 0;
+  }
   const seam::DeviceLayer* dev = seam::Devices();
   return dev ? dev->escape(escape, inSize, in, outSize, out) : 0;
 }
 
 BOOL SystemParametersInfoW(UINT action, UINT param, PVOID data, UINT winIni) {
-  if (action != SPI_GETOEMINFO)
-    return ::SystemParametersInfoW(action, param, data, winIni);
+  if (action != SPI_GETOEMINFO) {
+    auto call = seam::Late<BOOL(WINAPI*)(UINT, UINT, PVOID, UINT)>(
+        L"user32.dll", "SystemParametersInfoW");
+    return call ? call(action, param, data, winIni) : FALSE;
+  }
   const seam::DeviceLayer* dev = seam::Devices();
   return dev ? dev->oemInfo(static_cast<LPWSTR>(data), param) : FALSE;
 }

@@ -17,5 +17,11 @@ struct DeviceLayer {
 // Null when the handheld has no device layer: then no device answers.
 const DeviceLayer* Devices();
 bool IsStreamDeviceName(LPCWSTR name);
+// A function of a system library that is loaded on first use only.
+FARPROC LateProc(const wchar_t* library, const char* name);
+template <typename F>
+F Late(const wchar_t* library, const char* name) {
+  return reinterpret_cast<F>(reinterpret_cast<void*>(LateProc(library, name)));
+}
 }  // namespace seam
 }  // namespace ce
