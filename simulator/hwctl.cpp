@@ -80,6 +80,10 @@ int Apply(State* s, wchar_t* arg) {
     s->panel = wcstoul(value, nullptr, 10);
     return 0;
   }
+  if (!wcscmp(key, L"bkl1-setting")) {
+    s->bkl1Setting = wcstoul(value, nullptr, 10);
+    return 0;
+  }
   if (!wcscmp(key, L"screen")) {
     int w = 0, h = 0;
     if (swscanf(value, L"%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 2000 || h > 2000)
