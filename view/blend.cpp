@@ -1,0 +1,59 @@
+#include "view/blend.h"
+
+// Every division of the formula has one operand of at most 31 and the other
+// of at most 255 (c*31/255 aside), so each is a lookup in one table of
+// v*x/255 for v in 0..31 and x in 0..255, computed by the compiler. The only
+// wider quotient, o*a/255 (o*a <= 65025), is a multiply and a shift:
+// 32897 / 2^23 exceeds 1/255 by 127 / (255 * 2^23), an error below 0.004 at
+// 65025, smaller than the 1/255 that separates a fraction from the next
+// integer. The native tests compare every (a, o, c, d) with the formula.
+namespace {
+
+struct Tables {
+  uint8_t to5[256];       // c*31/255
+  uint8_t scale[256][32];  // scale[x][v] = v*x/255
+};
+
+constexpr Tables Build() {
+  Tables t{};
+  for (int c = 0; c < 256; ++c) t.to5[c] = uint8_t(c * 31 / 255);
+  for (int x = 0; x < 256; ++x)
+    for (int v = 0; v < 32; ++v) t.scale[x][v] = uint8_t(v * x / 255);
+  return t;
+}
+
+constexpr Tables kTables = Build();
+
+inline uint32_t Div255Product(uint32_t product) { return (product * 32897u) >> 23; }
+
+}  // namespace
+
+void BlendRow(uint16_t* dest, const uint8_t* src, int32_t count, uint8_t opacity) {
+  // Opacity 0 or alpha 0: k = 255 and the source term is 0, so d*255/255
+  // gives every channel back unchanged.
+  if (opacity == 0) return;
+  const uint8_t* to5 = kTables.to5;
+  const uint8_t* byOpacity = kTables.scale[opacity];
+  for (int32_t i = 0; i < count; ++i, src += 4) {
+    uint32_t a = src[3];
+    if (a == 0) continue;
+    uint32_t k = 255 - Div255Product(opacity * a);
+    const uint8_t* byAlpha = kTables.scale[a];
+    const uint8_t* byK = kTables.scale[k];
+    uint32_t d = dest[i];
+    uint32_t b = (byOpacity[byAlpha[to5[src[0]]]] + byK[d & 31]) & 31;
+    uint32_t g = (byOpacity[byAlpha[to5[src[1]]]] + byK[(d >> 5) & 31]) & 31;
+    uint32_t r = (byOpacity[byAlpha[to5[src[2]]]] + byK[(d >> 10) & 31]) & 31;
+    dest[i] = uint16_t((d & 0x8000u) | r << 10 | g << 5 | b);
+  }
+}
+
+void BlendRows(uint8_t* section, uint32_t sectionStride, const uint8_t* rows, uint32_t stride,
+               int32_t rowCount, int32_t srcX, int32_t columns, uint8_t opacity) {
+  if (srcX < 0 || columns <= 0) return;
+  for (int32_t r = 0; r < rowCount; ++r) {
+    const uint8_t* src = rows + uint64_t(stride) * uint32_t(r) + uint64_t(uint32_t(srcX)) * 4;
+    uint16_t* dest = reinterpret_cast<uint16_t*>(section + uint64_t(sectionStride) * uint32_t(r));
+    BlendRow(dest, src, columns, opacity);
+  }
+}
