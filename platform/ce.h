@@ -8,6 +8,7 @@
 namespace ce {
 using ::CloseHandle;
 using ::CreateFileW;
+using ::CreateProcessW;
 using ::DeviceIoControl;
 using ::ExtEscape;
 using ::GetDC;
@@ -66,6 +67,14 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 // SPI_GETOEMINFO answers the device's OEM name; other actions pass through.
 BOOL SystemParametersInfoW(UINT action, UINT param, PVOID data, UINT winIni);
+// As on CE: commandLine holds only the arguments (the program gets them
+// exactly), a path from the root ("\Windows\ctlpnl.exe") lies on the system
+// drive, and the start-up record may be null.
+BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine,
+                    LPSECURITY_ATTRIBUTES processSecurity,
+                    LPSECURITY_ATTRIBUTES threadSecurity, BOOL inherit,
+                    DWORD flags, LPVOID environment, LPCWSTR directory,
+                    LPSTARTUPINFOW startup, LPPROCESS_INFORMATION info);
 }  // namespace ce
 
 #endif
