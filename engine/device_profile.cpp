@@ -55,9 +55,9 @@ int DeviceProfile::Save() {
   if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                       KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
     return 0;
-  WriteTextValue(key, L"RNB", batteryValueName);
-  WriteTextValue(key, L"RNP", powerValueName);
-  WriteTextValue(key, L"Cpl", keyPath);
+  WriteTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
+  WriteTextValue(key, L"RNP", powerValueName, kValueNameWidth);
+  WriteTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
   struct {
     const wchar_t* name;
     DWORD value;

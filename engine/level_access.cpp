@@ -20,10 +20,14 @@ bool RootKey(DWORD code, HKEY* root) {
 }
 
 // An empty branch would be the root key itself; a level must never land in
-// a root key's values.
+// a root key's values. Texts that lost their terminator name nothing.
 bool OpenBranch(const DeviceProfile& p, bool create, HKEY* key) {
   HKEY root;
   if (!RootKey(p.rootKey, &root) || p.keyPath[0] == 0) return false;
+  if (!IsTerminated(p.keyPath, DeviceProfile::kKeyPathWidth) ||
+      !IsTerminated(p.batteryValueName, DeviceProfile::kValueNameWidth) ||
+      !IsTerminated(p.powerValueName, DeviceProfile::kValueNameWidth))
+    return false;
   if (create)
     return RegCreateKeyExW(root, p.keyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
                            KEY_READ | KEY_WRITE, nullptr, key, nullptr) == ERROR_SUCCESS;
@@ -191,29 +195,34 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   return 1;
 }
 
+namespace {
 typedef PVOID (*MapIoSpaceFunction)(LARGE_INTEGER address, ULONG bytes, BOOLEAN cached);
 typedef void (*UnmapIoSpaceFunction)(PVOID base, ULONG bytes);
 
+template <typename Function>
+Function Find(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+}  // namespace
+
+// Both functions are looked up before mapping: a mapping that cannot be
+// undone would be lost with every write.
 void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
   if (!ceddk) return;
-  auto map = reinterpret_cast<MapIoSpaceFunction>(
-      reinterpret_cast<void*>(GetProcAddress(ceddk, "MmMapIoSpace")));
-  if (!map) {
+  auto map = Find<MapIoSpaceFunction>(ceddk, "MmMapIoSpace");
+  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, "MmUnmapIoSpace");
+  if (!map || !unmap) {
     FreeLibrary(ceddk);
     return;
   }
   LARGE_INTEGER address;
   address.QuadPart = profile->registerAddress;  // high part 0
   volatile DWORD* reg = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
-  if (reg) *reg = level;
-  auto unmap = reinterpret_cast<UnmapIoSpaceFunction>(
-      reinterpret_cast<void*>(GetProcAddress(ceddk, "MmUnmapIoSpace")));
-  if (!unmap) {
-    FreeLibrary(ceddk);
-    return;
+  if (reg) {
+    *reg = level;
+    unmap(const_cast<DWORD*>(reg), sizeof(DWORD));
   }
-  if (reg) unmap(const_cast<DWORD*>(reg), sizeof(DWORD));
   HKEY key;
   if (OpenSettings(true, &key)) {
     WriteDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", level);

@@ -45,3 +45,18 @@ void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text) {
   DWORD bytes = static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t));
   RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), bytes);
 }
+
+void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text, int width) {
+  if (width <= 0) return;
+  wchar_t scratch[128];
+  size_t units = wcsnlen(text, static_cast<size_t>(width - 1));
+  if (units >= sizeof(scratch) / sizeof(scratch[0])) return;
+  memcpy(scratch, text, units * sizeof(wchar_t));
+  scratch[units] = 0;
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(scratch),
+                 static_cast<DWORD>((units + 1) * sizeof(wchar_t)));
+}
+
+bool IsTerminated(const wchar_t* field, int width) {
+  return width > 0 && wmemchr(field, 0, static_cast<size_t>(width)) != nullptr;
+}

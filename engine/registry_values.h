@@ -9,3 +9,8 @@ bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field);
 bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width);
 void WriteDwordValue(HKEY key, const wchar_t* name, DWORD value);
 void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text);
+// A field's text: at most width - 1 units are written, always terminated,
+// so what is stored fits the field again.
+void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text, int width);
+// True when the field holds its terminator within its width.
+bool IsTerminated(const wchar_t* field, int width);

@@ -5,37 +5,54 @@
 
 namespace {
 
+// The steps compare distances rather than min + step and max - step, so a
+// step wider than the range cannot wrap round past the end it aims at.
 uint32_t StepDown(uint32_t current, const LevelRange& r) {
-  return current > r.minLevel + r.step ? current - r.step : r.minLevel;
+  return current > r.minLevel && current - r.minLevel > r.step ? current - r.step : r.minLevel;
 }
 
 uint32_t StepUp(uint32_t current, const LevelRange& r) {
-  return current >= r.maxLevel - r.step ? r.maxLevel : current + r.step;
+  return current >= r.maxLevel || r.maxLevel - current <= r.step ? r.maxLevel
+                                                                    : current + r.step;
 }
 
 uint32_t Toggle(uint32_t current, const LevelRange& r) {
   return current <= (r.maxLevel - r.minLevel) / 2 ? r.maxLevel : r.minLevel;
 }
 
-// Leading white space, then decimal digits; whatever follows is ignored.
-bool ReadUnsigned(const wchar_t* text, uint32_t* value) {
-  while (*text == L' ' || *text == L'\t') ++text;
+bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+// Decimal digits; a number beyond 32 bits saturates as the C library's
+// conversions do, instead of wrapping round to a small level.
+bool ReadDigits(const wchar_t* text, uint64_t limit, uint64_t* value) {
   if (*text < L'0' || *text > L'9') return false;
-  uint32_t v = 0;
-  for (; *text >= L'0' && *text <= L'9'; ++text)
-    v = v * 10 + static_cast<uint32_t>(*text - L'0');
+  uint64_t v = 0;
+  for (; *text >= L'0' && *text <= L'9'; ++text) {
+    v = v * 10 + static_cast<uint64_t>(*text - L'0');
+    if (v > limit) v = limit;
+  }
   *value = v;
   return true;
 }
 
-// The leading signed decimal number of an argument, 0 when it has none.
+// Leading white space, then decimal digits; whatever follows is ignored.
+bool ReadUnsigned(const wchar_t* text, uint32_t* value) {
+  while (IsSpace(*text)) ++text;
+  uint64_t v = 0;
+  if (!ReadDigits(text, UINT32_MAX, &v)) return false;
+  *value = static_cast<uint32_t>(v);
+  return true;
+}
+
+// The leading signed decimal number of an argument, 0 when it has none;
+// held to the signed 32-bit range, then taken as unsigned.
 uint32_t LeadingNumber(const wchar_t* text) {
-  while (*text == L' ' || *text == L'\t') ++text;
+  while (IsSpace(*text)) ++text;
   bool negative = false;
   if (*text == L'-' || *text == L'+') negative = *text++ == L'-';
-  uint32_t v = 0;
-  ReadUnsigned(text, &v);
-  return negative ? 0u - v : v;
+  uint64_t v = 0;
+  ReadDigits(text, negative ? 0x80000000u : 0x7FFFFFFFu, &v);
+  return negative ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
 }
 
 uint32_t CycleList(const uint32_t* list, int n, uint32_t current) {

@@ -10,7 +10,9 @@ struct LevelRange {
   uint32_t step;
 };
 
-// Memory for the list form; tests pass one that fails.
+// Memory for the list form, with realloc's contract (the list is released
+// with free); tests pass one that fails. Without memory for the list the
+// current level is kept.
 typedef void* (*GrowFunction)(void* block, size_t bytes);
 
 // args: the arguments after the program's path.

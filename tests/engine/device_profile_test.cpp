@@ -2,20 +2,307 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
 #include "tests/support/handheld.h"
 
 using namespace handheld;
+using namespace enginetest;
+
+namespace {
+
+// Every field of the stored record set to something no default has.
+void FillDistinct(DeviceProfile* p) {
+  wcscpy(p->batteryValueName, L"keep-battery");
+  wcscpy(p->powerValueName, L"keep-power");
+  p->method = RegistryAndDriverCommand;
+  p->batteryIoCode = 0x80001111;
+  p->powerIoCode = 0x80002222;
+  p->powerAddend = 0x10000;
+  p->minLevel = 2;
+  p->maxLevel = 9;
+  p->step = 3;
+  p->powerLevel = 8;
+  p->rootKey = 0;
+  wcscpy(p->keyPath, L"keep\\path");
+  p->previousLevel = 6;
+  p->registerAddress = 0x40C00020;
+}
+
+void ExpectSameRecord(const DeviceProfile& want, const DeviceProfile& got) {
+  EXPECT_EQ(0, wmemcmp(want.batteryValueName, got.batteryValueName,
+                       DeviceProfile::kValueNameWidth));
+  EXPECT_EQ(0, wmemcmp(want.powerValueName, got.powerValueName,
+                       DeviceProfile::kValueNameWidth));
+  EXPECT_EQ(0, wmemcmp(want.keyPath, got.keyPath, DeviceProfile::kKeyPathWidth));
+  EXPECT_EQ(want.method, got.method);
+  EXPECT_EQ(want.batteryIoCode, got.batteryIoCode);
+  EXPECT_EQ(want.powerIoCode, got.powerIoCode);
+  EXPECT_EQ(want.powerAddend, got.powerAddend);
+  EXPECT_EQ(want.minLevel, got.minLevel);
+  EXPECT_EQ(want.maxLevel, got.maxLevel);
+  EXPECT_EQ(want.step, got.step);
+  EXPECT_EQ(want.powerLevel, got.powerLevel);
+  EXPECT_EQ(want.rootKey, got.rootKey);
+  EXPECT_EQ(want.previousLevel, got.previousLevel);
+  EXPECT_EQ(want.registerAddress, got.registerAddress);
+}
+
+std::wstring Units(int n, wchar_t c) { return std::wstring(static_cast<size_t>(n), c); }
+
+void StoreRaw(const wchar_t* name, DWORD type, const std::vector<BYTE>& data) {
+  SetRaw(HKEY_LOCAL_MACHINE, kSettings, name, type, data.data(),
+         static_cast<DWORD>(data.size()));
+}
+
+std::vector<BYTE> TextBytes(const std::wstring& text, bool terminated) {
+  size_t units = text.size() + (terminated ? 1 : 0);
+  const BYTE* b = reinterpret_cast<const BYTE*>(text.c_str());
+  return std::vector<BYTE>(b, b + units * sizeof(wchar_t));
+}
+
+std::vector<BYTE> Bytes(std::initializer_list<BYTE> b) { return b; }
+
+}  // namespace
 
 TEST(DeviceProfile, FreshProfileFromEmptyKeyKeepsDefaults) {
   Fresh fresh;
   SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Unrelated", 9);
   DeviceProfile p;
   EXPECT_EQ(1, p.Load());
+  EXPECT_STREQ(L"", p.batteryValueName);
+  EXPECT_STREQ(L"", p.powerValueName);
   EXPECT_EQ(3u, p.method);
-  EXPECT_EQ(1u, p.rootKey);
-  EXPECT_STREQ(L"", p.keyPath);
+  EXPECT_EQ(0u, p.batteryIoCode);
+  EXPECT_EQ(0u, p.powerIoCode);
+  EXPECT_EQ(0u, p.powerAddend);
   EXPECT_EQ(1u, p.minLevel);
   EXPECT_EQ(7u, p.maxLevel);
+  EXPECT_EQ(1u, p.step);
   EXPECT_EQ(1025u, p.powerLevel);
+  EXPECT_EQ(1u, p.rootKey);
+  EXPECT_STREQ(L"", p.keyPath);
+  EXPECT_EQ(1u, p.previousLevel);
   EXPECT_EQ(0x40B00014u, p.registerAddress);
+  EXPECT_EQ(nullptr, p.vendorModule);
+  EXPECT_EQ(nullptr, p.setOnPower);
+  EXPECT_EQ(nullptr, p.getOnBattery);
+}
+
+TEST(DeviceProfile, LoadWithoutSettingsKeyKeepsContentAndBinding) {
+  Fresh fresh;
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Dev", VendorLibrary);
+  DeviceProfile p;
+  ASSERT_EQ(1, p.Load());
+  ASSERT_NE(nullptr, p.vendorModule);
+  FillDistinct(&p);
+  p.method = VendorLibrary;
+  ClearSettings();
+  EXPECT_EQ(0, p.Load());
+  DeviceProfile want;
+  FillDistinct(&want);
+  want.method = VendorLibrary;
+  ExpectSameRecord(want, p);
+  EXPECT_NE(nullptr, p.vendorModule);
+  EXPECT_NE(nullptr, p.setOnBattery);
+}
+
+TEST(DeviceProfile, SaveAndLoadRoundTripEveryFieldButPrv) {
+  Fresh fresh;
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Prv", 4);
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", 5);
+  DeviceProfile saved;
+  FillDistinct(&saved);
+  // The longest texts that fit their fields.
+  wcscpy(saved.batteryValueName, Units(23, L'b').c_str());
+  wcscpy(saved.keyPath, Units(47, L'k').c_str());
+  ASSERT_EQ(1, saved.Save());
+
+  DWORD v = 0;
+  EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Prv", &v));
+  EXPECT_EQ(4u, v) << "a save never resets the remembered battery level";
+  EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", &v));
+  EXPECT_EQ(5u, v);
+  const struct {
+    const wchar_t* name;
+    DWORD value;
+  } stored[] = {{L"Key", 0},           {L"Dev", 4},     {L"IoB", 0x80001111},
+                {L"IoP", 0x80002222},  {L"ACc", 0x10000}, {L"Min", 2},
+                {L"Max", 9},           {L"Stp", 3},     {L"Pwr", 8},
+                {L"Pxa", 0x40C00020}};
+  for (const auto& s : stored) {
+    EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, s.name, &v)) << s.name;
+    EXPECT_EQ(s.value, v) << s.name;
+  }
+
+  DeviceProfile loaded;
+  ASSERT_EQ(1, loaded.Load());
+  DeviceProfile want;
+  FillDistinct(&want);
+  wcscpy(want.batteryValueName, saved.batteryValueName);
+  wcscpy(want.keyPath, saved.keyPath);
+  want.previousLevel = 4;  // what the level operations stored, not the saved field
+  ExpectSameRecord(want, loaded);
+}
+
+TEST(DeviceProfile, SaveOfFreshProfileWritesNoRememberedLevels) {
+  Fresh fresh;
+  DeviceProfile p;
+  ASSERT_EQ(1, p.Save());
+  EXPECT_TRUE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"RNB"));
+  EXPECT_TRUE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"Cpl"));
+  EXPECT_FALSE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"Prv"));
+  EXPECT_FALSE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_PWR"));
+  EXPECT_FALSE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT"));
+}
+
+// A text field that lost its terminator is saved as the longest text that
+// fits it, never read past its end.
+TEST(DeviceProfile, SaveBoundsUnterminatedTextsByTheirFields) {
+  Fresh fresh;
+  DeviceProfile p;
+  wmemset(p.batteryValueName, L'x', DeviceProfile::kValueNameWidth);
+  wcscpy(p.powerValueName, L"neighbour");
+  wmemset(p.keyPath, L'y', DeviceProfile::kKeyPathWidth);
+  ASSERT_EQ(1, p.Save());
+  DeviceProfile loaded;
+  ASSERT_EQ(1, loaded.Load());
+  EXPECT_STREQ(Units(23, L'x').c_str(), loaded.batteryValueName);
+  EXPECT_STREQ(L"neighbour", loaded.powerValueName);
+  EXPECT_STREQ(Units(47, L'y').c_str(), loaded.keyPath);
+}
+
+// Each stored value alone, loaded over a profile whose every field is
+// known: a value that is not taken leaves the whole record as it was, and
+// one that is taken changes its own field only.
+TEST(DeviceProfile, LoadTakesOnlyValuesThatFitTheirFields) {
+  Fresh fresh;
+  const struct Case {
+    const wchar_t* name;
+    DWORD type;
+    std::vector<BYTE> data;
+    const wchar_t* takenText;  // null: not taken
+    const char* why;
+  } cases[] = {
+      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, "24 units do not fit"},
+      {L"RNB", REG_SZ, TextBytes(Units(40, L'a'), true), nullptr, "40 units"},
+      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, "24 units do not fit"},
+      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), true), nullptr, "48 units do not fit"},
+      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), false), nullptr,
+       "unterminated, no room for the terminator"},
+      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), false), nullptr,
+       "unterminated, no room for the terminator"},
+      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), false), nullptr,
+       "unterminated, no room for the terminator"},
+      {L"RNB", REG_EXPAND_SZ, TextBytes(L"abc", true), nullptr, "not a plain text"},
+      {L"RNB", REG_BINARY, TextBytes(L"abc", true), nullptr, "not a text"},
+      {L"Cpl", REG_DWORD, Bytes({1, 0, 0, 0}), nullptr, "not a text"},
+      {L"RNP", REG_SZ, Bytes({'a', 0, 'b', 0, 'c'}), nullptr, "odd byte count"},
+      {L"Min", REG_BINARY, Bytes({5, 0, 0, 0}), nullptr, "not a number"},
+      {L"Max", REG_DWORD, Bytes({5, 0}), nullptr, "2 bytes"},
+      {L"Stp", REG_DWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, "8 bytes"},
+      {L"Pwr", REG_QWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, "a 64-bit number"},
+      {L"Dev", REG_SZ, TextBytes(L"2", true), nullptr, "a text where a number belongs"},
+      {L"Pxa", REG_DWORD, Bytes({}), nullptr, "empty"},
+      {L"Prv", REG_DWORD, Bytes({1, 2, 3}), nullptr, "3 bytes"},
+      {L"RNB", REG_SZ, TextBytes(Units(23, L'a'), true), L"aaaaaaaaaaaaaaaaaaaaaaa",
+       "23 units and the terminator fill the field"},
+      {L"Cpl", REG_SZ, TextBytes(Units(47, L'c'), true),
+       L"ccccccccccccccccccccccccccccccccccccccccccccccc", "47 units fill the field"},
+      {L"RNP", REG_SZ, TextBytes(L"abcde", false), L"abcde",
+       "stored without terminator but short: terminated in the field"},
+      {L"RNB", REG_SZ, TextBytes(std::wstring(L"ab\0cd", 5), true), L"ab",
+       "a text ends at its first terminator"},
+      {L"RNB", REG_SZ, TextBytes(L"", true), L"", "the empty text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.why);
+    ClearSettings();
+    StoreRaw(c.name, c.type, c.data);
+    DeviceProfile p, want;
+    FillDistinct(&p);
+    FillDistinct(&want);
+    if (c.takenText) {
+      wchar_t* field = !wcscmp(c.name, L"RNB")   ? want.batteryValueName
+                       : !wcscmp(c.name, L"RNP") ? want.powerValueName
+                                                 : want.keyPath;
+      wcscpy(field, c.takenText);
+    }
+    ASSERT_EQ(1, p.Load());
+    ExpectSameRecord(want, p);
+    EXPECT_EQ(nullptr, p.vendorModule);
+  }
+}
+
+TEST(DeviceProfile, LoadTakesEveryStoredRootKeyAsItStands) {
+  Fresh fresh;
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Key", 7);
+  DeviceProfile p;
+  ASSERT_EQ(1, p.Load());
+  EXPECT_EQ(7u, p.rootKey);  // the level operations refuse it (level access tests)
+}
+
+TEST(DeviceProfile, LoadBindsVendorLibraryForMethod2AndFreesItOtherwise) {
+  Fresh fresh;
+  ASSERT_EQ(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Dev", VendorLibrary);
+  {
+    DeviceProfile p;
+    ASSERT_EQ(1, p.Load());
+    EXPECT_NE(nullptr, p.vendorModule);
+    EXPECT_EQ(p.vendorModule, GetModuleHandleW(L"iPAQUtil.dll"));
+    EXPECT_NE(nullptr, p.setOnPower);
+    EXPECT_NE(nullptr, p.setOnBattery);
+    EXPECT_NE(nullptr, p.getOnPower);
+    EXPECT_NE(nullptr, p.getOnBattery);
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(p.vendorModule,
+                                                     "iPAQGetOnBatteryBrightnessLevel")),
+              reinterpret_cast<void*>(p.getOnBattery));
+    // Loading again rebinds without taking a second reference.
+    ASSERT_EQ(1, p.Load());
+    EXPECT_NE(nullptr, p.vendorModule);
+    SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Dev", RegistryAndDriver);
+    ASSERT_EQ(1, p.Load());
+    EXPECT_EQ(nullptr, p.vendorModule);
+    EXPECT_EQ(nullptr, p.setOnPower);
+    EXPECT_EQ(nullptr, p.getOnBattery);
+    EXPECT_EQ(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
+  }
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Dev", VendorLibrary);
+  {
+    DeviceProfile p;
+    ASSERT_EQ(1, p.Load());
+    ASSERT_NE(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
+  }
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"iPAQUtil.dll")) << "the destructor releases it";
+}
+
+TEST(DeviceProfile, BindVendorLibraryFailures) {
+  Fresh fresh;
+  ASSERT_TRUE(Device(L"ipaq=off"));
+  DeviceProfile p;
+  EXPECT_EQ(0, p.BindVendorLibrary());
+  EXPECT_EQ(nullptr, p.vendorModule);
+
+  // A library with none of the four stays loaded until the next release.
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_ipaq_none.dll", L"iPAQUtil.dll"));
+  EXPECT_EQ(0, p.BindVendorLibrary());
+  EXPECT_NE(nullptr, p.vendorModule);
+  EXPECT_NE(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
+  EXPECT_EQ(nullptr, p.setOnPower);
+  EXPECT_EQ(nullptr, p.getOnBattery);
+  p.ReleaseVendorLibrary();
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
+
+  // One function is enough to count as bound.
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_ipaq_power_only.dll", L"iPAQUtil.dll"));
+  EXPECT_EQ(1, p.BindVendorLibrary());
+  EXPECT_NE(nullptr, p.setOnPower);
+  EXPECT_EQ(nullptr, p.setOnBattery);
+  EXPECT_NE(nullptr, p.getOnPower);
+  EXPECT_EQ(nullptr, p.getOnBattery);
+  p.ReleaseVendorLibrary();
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"iPAQUtil.dll"));
 }
