@@ -400,8 +400,7 @@ TEST_F(EngineTest, PrvStoredOnlyOnBatteryWithSwitchingOn) {
     q.powerLevel = c.powerLevel;
     q.maxLevel = c.maxLevel;
     EXPECT_EQ(1, q.SetLevel(3));
-    EXPECT_EQ(c.stored, HasSetting(L"Prv"));
-    if (c.stored) EXPECT_EQ(3u, Setting(L"Prv"));
+    EXPECT_EQ(c.stored ? 3u : 0xDEADBEEF, Setting(L"Prv"));
     EXPECT_EQ(c.stored ? 3u : 1u, q.previousLevel);
   }
 }
