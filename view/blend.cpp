@@ -26,26 +26,49 @@ constexpr Tables kTables = Build();
 
 inline uint32_t Div255Product(uint32_t product) { return (product * 32897u) >> 23; }
 
-}  // namespace
-
-void BlendRow(uint16_t* dest, const uint8_t* src, int32_t count, uint8_t opacity) {
-  // Opacity 0 or alpha 0: k = 255 and the source term is 0, so d*255/255
-  // gives every channel back unchanged.
-  if (opacity == 0) return;
+// full: opacity 255, the skins' default, where o*x/255 = x and k = 255 - a.
+template <bool full>
+void BlendLoop(uint16_t* dest, const uint8_t* src, int32_t count, uint32_t opacity) {
   const uint8_t* to5 = kTables.to5;
   const uint8_t* byOpacity = kTables.scale[opacity];
   for (int32_t i = 0; i < count; ++i, src += 4) {
     uint32_t a = src[3];
+    // Alpha 0: k = 255 and the source term is 0, so d*255/255 gives every
+    // channel back unchanged.
     if (a == 0) continue;
-    uint32_t k = 255 - Div255Product(opacity * a);
+    uint32_t d = dest[i];
+    if (full && a == 255) {  // k = 0: the source alone
+      dest[i] = uint16_t((d & 0x8000u) | uint32_t(to5[src[2]]) << 10 |
+                         uint32_t(to5[src[1]]) << 5 | to5[src[0]]);
+      continue;
+    }
+    uint32_t k = full ? 255 - a : 255 - Div255Product(opacity * a);
     const uint8_t* byAlpha = kTables.scale[a];
     const uint8_t* byK = kTables.scale[k];
-    uint32_t d = dest[i];
-    uint32_t b = (byOpacity[byAlpha[to5[src[0]]]] + byK[d & 31]) & 31;
-    uint32_t g = (byOpacity[byAlpha[to5[src[1]]]] + byK[(d >> 5) & 31]) & 31;
-    uint32_t r = (byOpacity[byAlpha[to5[src[2]]]] + byK[(d >> 10) & 31]) & 31;
+    uint32_t sb = byAlpha[to5[src[0]]], sg = byAlpha[to5[src[1]]], sr = byAlpha[to5[src[2]]];
+    if (!full) {
+      sb = byOpacity[sb];
+      sg = byOpacity[sg];
+      sr = byOpacity[sr];
+    }
+    // The sum never exceeds 31 (the native tests try every case), so keeping
+    // its low 5 bits is a no-op here.
+    uint32_t b = sb + byK[d & 31];
+    uint32_t g = sg + byK[(d >> 5) & 31];
+    uint32_t r = sr + byK[(d >> 10) & 31];
     dest[i] = uint16_t((d & 0x8000u) | r << 10 | g << 5 | b);
   }
+}
+
+}  // namespace
+
+void BlendRow(uint16_t* dest, const uint8_t* src, int32_t count, uint8_t opacity) {
+  // Opacity 0: k = 255 and the source term is 0 for every pixel.
+  if (opacity == 0) return;
+  if (opacity == 255)
+    BlendLoop<true>(dest, src, count, opacity);
+  else
+    BlendLoop<false>(dest, src, count, opacity);
 }
 
 void BlendRows(uint8_t* section, uint32_t sectionStride, const uint8_t* rows, uint32_t stride,
