@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "platform/ce.h"
 #include "registry_values.h"
 
 const wchar_t kSettingsKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
@@ -73,9 +74,9 @@ int DeviceProfile::Save() {
 }
 
 namespace {
-VendorLevelFunction Find(HMODULE module, const char* name) {
+VendorLevelFunction Find(HMODULE module, const wchar_t* name) {
   return reinterpret_cast<VendorLevelFunction>(
-      reinterpret_cast<void*>(GetProcAddress(module, name)));
+      reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
 }
 }  // namespace
 
@@ -83,10 +84,10 @@ int DeviceProfile::BindVendorLibrary() {
   ReleaseVendorLibrary();
   vendorModule = LoadLibraryW(L"iPAQUtil.dll");
   if (!vendorModule) return 0;
-  setOnPower = Find(vendorModule, "iPAQSetOnPowerBrightnessLevel");
-  setOnBattery = Find(vendorModule, "iPAQSetOnBatteryBrightnessLevel");
-  getOnPower = Find(vendorModule, "iPAQGetOnPowerBrightnessLevel");
-  getOnBattery = Find(vendorModule, "iPAQGetOnBatteryBrightnessLevel");
+  setOnPower = Find(vendorModule, L"iPAQSetOnPowerBrightnessLevel");
+  setOnBattery = Find(vendorModule, L"iPAQSetOnBatteryBrightnessLevel");
+  getOnPower = Find(vendorModule, L"iPAQGetOnPowerBrightnessLevel");
+  getOnBattery = Find(vendorModule, L"iPAQGetOnBatteryBrightnessLevel");
   return setOnPower || setOnBattery || getOnPower || getOnBattery;
 }
 

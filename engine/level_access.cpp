@@ -200,8 +200,8 @@ typedef PVOID (*MapIoSpaceFunction)(LARGE_INTEGER address, ULONG bytes, BOOLEAN 
 typedef void (*UnmapIoSpaceFunction)(PVOID base, ULONG bytes);
 
 template <typename Function>
-Function Find(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+Function Find(HMODULE module, const wchar_t* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
 }
 }  // namespace
 
@@ -210,8 +210,8 @@ Function Find(HMODULE module, const char* name) {
 void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
   if (!ceddk) return;
-  auto map = Find<MapIoSpaceFunction>(ceddk, "MmMapIoSpace");
-  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, "MmUnmapIoSpace");
+  auto map = Find<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
+  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
   if (!map || !unmap) {
     FreeLibrary(ceddk);
     return;

@@ -12,6 +12,7 @@ using ::CreateProcessW;
 using ::DeviceIoControl;
 using ::ExtEscape;
 using ::GetDC;
+using ::GetProcAddressW;
 using ::ReleaseDC;
 using ::SystemParametersInfoW;
 }  // namespace ce
@@ -65,6 +66,8 @@ int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
 // program first asks, so window-less programs start as cheaply as there.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
+// CE looks exported functions up by a UTF-16 name.
+FARPROC GetProcAddressW(HMODULE module, LPCWSTR name);
 // SPI_GETOEMINFO answers the device's OEM name; other actions pass through.
 BOOL SystemParametersInfoW(UINT action, UINT param, PVOID data, UINT winIni);
 // As on CE: commandLine holds only the arguments (the program gets them
