@@ -90,6 +90,9 @@ int SkinImage::LoadFile(const wchar_t* path) {
 }
 
 int SkinImage::Attach(BYTE* block, DWORD bytes, BYTE* rows, int owns) {
+  // The held block handed in again must outlive the release of the old
+  // content.
+  if (block != nullptr && block == buffer) owned = 0;
   Release();
   buffer = block;
   bufferBytes = block ? bytes : 0;

@@ -11,7 +11,8 @@ class SkinImage {
   SkinImage& operator=(const SkinImage&) = delete;
 
   int LoadFile(const wchar_t* path);
-  // bytes: the size of buffer; nothing beyond it is ever read.
+  // bytes: the size of buffer; nothing beyond it is ever read. An owned
+  // buffer is one allocated with new BYTE[].
   int Attach(BYTE* buffer, DWORD bytes, BYTE* bits, int owned);
   void Release();
   int BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int destWidth);

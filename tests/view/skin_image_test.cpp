@@ -5,14 +5,46 @@
 
 #include <gtest/gtest.h>
 #include <stdint.h>
+#include <malloc.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "view/skin_image.h"
 
+// Array deletes are recorded, so a test can tell how often a block was freed.
+// Blocks are filled before they go, which makes a later read show.
 namespace {
+void* freedBlocks[4096];
+int freedCount = 0;
+}  // namespace
+
+void* operator new[](size_t bytes) {
+  void* p = malloc(bytes ? bytes : 1);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+  return malloc(bytes ? bytes : 1);
+}
+void operator delete[](void* p) noexcept {
+  if (p == nullptr) return;
+  freedBlocks[freedCount++ % 4096] = p;
+  memset(p, 0xDD, _msize(p));
+  free(p);
+}
+void operator delete[](void* p, size_t) noexcept { operator delete[](p); }
+
+namespace {
+
+int TimesFreed(const void* p) {
+  int n = 0;
+  for (int i = 0; i < freedCount && i < 4096; ++i) n += freedBlocks[i] == p;
+  return n;
+}
 
 // --- Bitmap files -----------------------------------------------------------
 
@@ -424,21 +456,71 @@ TEST(SkinImage, AttachReleaseAndCallerRows) {
   EXPECT_EQ(0, image.Attach(block.data(), 3, nullptr, 0));
   EXPECT_EQ(0, image.Attach(nullptr, 100, nullptr, 0));
 
-  // An owned block is the image's to free; Release leaves it empty, and a
-  // second Release or the destructor frees nothing again.
-  BYTE* owned = new BYTE[block.size()];
-  memcpy(owned, block.data(), block.size());
-  EXPECT_EQ(1, image.Attach(owned, DWORD(block.size()), nullptr, 1));
-  EXPECT_EQ(owned + 40, image.bits);
-  image.Release();
-  EXPECT_EQ(nullptr, image.buffer);
-  EXPECT_EQ(0u, image.bufferBytes);
-  EXPECT_EQ(nullptr, image.bits);
-  EXPECT_EQ(0, image.width);
-  EXPECT_EQ(0, image.height);
-  image.Release();
   Screen screen;
   EXPECT_EQ(0, image.BlendOnto(screen.dc, 0, 0, 255, 0, -1));
+  // Blocks not owned are never freed.
+  freedCount = 0;
+  image.Attach(block.data(), DWORD(block.size()), nullptr, 0);
+  image.Release();
+  EXPECT_EQ(0, TimesFreed(block.data()));
+}
+
+// An owned block is freed exactly once: not when it is handed in again, not
+// by a second Release or the destructor; a loaded buffer is freed when the
+// next load replaces it.
+TEST(SkinImage, OwnedBlockFreedOnce) {
+  Bytes block = Cat(InfoHeader(2, 2, 32), Pixels(2, 2, Alpha::Opaque, 4));
+  BYTE* owned = new BYTE[block.size()];
+  memcpy(owned, block.data(), block.size());
+  freedCount = 0;  // addresses freed before may be this one
+  {
+    SkinImage image;
+    EXPECT_EQ(1, image.Attach(owned, DWORD(block.size()), nullptr, 1));
+    EXPECT_EQ(owned + 40, image.bits);
+    EXPECT_EQ(1, image.Attach(owned, DWORD(block.size()), nullptr, 1));
+    EXPECT_EQ(2, image.width);
+    EXPECT_EQ(0, TimesFreed(owned));
+    image.Release();
+    EXPECT_EQ(1, TimesFreed(owned));
+    EXPECT_EQ(nullptr, image.buffer);
+    EXPECT_EQ(0u, image.bufferBytes);
+    EXPECT_EQ(nullptr, image.bits);
+    EXPECT_EQ(0, image.width);
+    EXPECT_EQ(0, image.height);
+    image.Release();
+  }
+  EXPECT_EQ(1, TimesFreed(owned));
+
+  // Addresses come back into use: count from here afresh.
+  freedCount = 0;
+  std::wstring path = Write(L"twice", File(block));
+  BYTE* first = nullptr;
+  {
+    SkinImage image;
+    ASSERT_EQ(1, image.LoadFile(path.c_str()));
+    first = image.buffer;
+    ASSERT_EQ(1, image.LoadFile(path.c_str()));
+    EXPECT_EQ(1, TimesFreed(first));
+    BYTE* second = image.buffer;
+    image.Release();
+    EXPECT_EQ(1, TimesFreed(second));
+  }
+  EXPECT_EQ(1, TimesFreed(first));
+  DeleteFileW(path.c_str());
+}
+
+// Skins are opened for reading with read sharing: another reader that shares
+// only reading does not stop the load.
+TEST(SkinImage, LoadsBesideAnotherReader) {
+  std::wstring path = Write(L"shared", File(Cat(InfoHeader(2, 1, 32), Bytes(8, 0x80))));
+  HANDLE reader = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+  SkinImage image;
+  EXPECT_EQ(1, image.LoadFile(path.c_str()));
+  EXPECT_EQ(2, image.width);
+  CloseHandle(reader);
+  DeleteFileW(path.c_str());
 }
 
 // The skins that ship load and draw.
