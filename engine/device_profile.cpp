@@ -4,8 +4,17 @@
 
 #include "platform/ce.h"
 #include "registry_values.h"
+#include "settings_key.h"
 
 const wchar_t kSettingsKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
+
+bool OpenSettingsKey(bool forWriting, HKEY* key) {
+  if (forWriting)
+    return RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr,
+                           REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key,
+                           nullptr) == ERROR_SUCCESS;
+  return RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, key) == ERROR_SUCCESS;
+}
 
 DeviceProfile::DeviceProfile() {
   memset(batteryValueName, 0, sizeof(batteryValueName));
@@ -28,8 +37,7 @@ DeviceProfile::~DeviceProfile() { ReleaseVendorLibrary(); }
 
 int DeviceProfile::Load() {
   HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return 0;
+  if (!OpenSettingsKey(false, &key)) return 0;
   ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
   ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth);
   ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
@@ -53,9 +61,7 @@ int DeviceProfile::Load() {
 
 int DeviceProfile::Save() {
   HKEY key;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return 0;
+  if (!OpenSettingsKey(true, &key)) return 0;
   WriteTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
   WriteTextValue(key, L"RNP", powerValueName, kValueNameWidth);
   WriteTextValue(key, L"Cpl", keyPath, kKeyPathWidth);

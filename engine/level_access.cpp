@@ -3,6 +3,7 @@
 #include "device_profile.h"
 #include "platform/ce.h"
 #include "registry_values.h"
+#include "settings_key.h"
 
 namespace {
 
@@ -40,12 +41,28 @@ HANDLE OpenStreamDriver() {
                          nullptr);
 }
 
-bool OpenSettings(bool create, HKEY* key) {
-  if (create)
-    return RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr,
-                           REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key,
-                           nullptr) == ERROR_SUCCESS;
-  return RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, key) == ERROR_SUCCESS;
+// Method 5: the stream driver's own scale, 0 to 10 with 0 the brightest.
+bool SetDriverLevel(DWORD level) {
+  HANDLE driver = OpenStreamDriver();
+  if (driver == INVALID_HANDLE_VALUE) return false;
+  DWORD record[2] = {12, 10 - level};
+  DWORD returned = 0;
+  ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
+                      nullptr);
+  ce::CloseHandle(driver);
+  return true;
+}
+
+DWORD GetDriverLevel() {
+  HANDLE driver = OpenStreamDriver();
+  if (driver == INVALID_HANDLE_VALUE) return 0;
+  DWORD record[2] = {11, 0};
+  DWORD returned = 0;
+  // The driver answers in word 1 of the input record itself.
+  ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
+                      nullptr);
+  ce::CloseHandle(driver);
+  return record[1] <= 10 ? 10 - record[1] : 0;
 }
 
 void SignalBacklightChange() {
@@ -107,6 +124,15 @@ bool SetRegistryLevel(const DeviceProfile& p, bool onPower, DWORD* level) {
   return done;
 }
 
+DWORD GetRegistryLevel(const DeviceProfile& p, bool onPower) {
+  HKEY key;
+  if (!OpenBranch(p, false, &key)) return 0;
+  DWORD level = 0;
+  ReadDwordValue(key, onPower ? p.powerValueName : p.batteryValueName, &level);
+  RegCloseKey(key);
+  return level;
+}
+
 }  // namespace
 
 int IsOnExternalPower() {
@@ -123,17 +149,9 @@ int DeviceProfile::SetLevel(DWORD level) {
       WriteRegisterLevel(this, level);
       done = true;
       break;
-    case BacklightDriver: {
-      HANDLE driver = OpenStreamDriver();
-      if (driver == INVALID_HANDLE_VALUE) break;
-      DWORD record[2] = {12, 10 - level};
-      DWORD returned = 0;
-      ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
-                          nullptr);
-      ce::CloseHandle(driver);
-      done = true;
+    case BacklightDriver:
+      done = SetDriverLevel(level);
       break;
-    }
     case VendorLibrary:
       if (!setOnPower || !setOnBattery) break;
       (onPower ? setOnPower : setOnBattery)(&level);
@@ -156,29 +174,16 @@ int DeviceProfile::GetLevel(DWORD* out) {
       level = ReadRegisterLevel();
       ok = true;
       break;
-    case BacklightDriver: {
-      HANDLE driver = OpenStreamDriver();
-      if (driver == INVALID_HANDLE_VALUE) break;
-      DWORD record[2] = {11, 0};
-      DWORD returned = 0;
-      // The driver answers in word 1 of the input record itself.
-      ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
-                          nullptr);
-      ce::CloseHandle(driver);
-      if (record[1] <= 10) level = 10 - record[1];
+    case BacklightDriver:
+      level = GetDriverLevel();
       break;
-    }
     case VendorLibrary:
       if (!getOnPower || !getOnBattery) break;
       (onPower ? getOnPower : getOnBattery)(&level);
       break;
-    default: {
-      HKEY key;
-      if (!OpenBranch(*this, false, &key)) break;
-      ReadDwordValue(key, onPower ? powerValueName : batteryValueName, &level);
-      RegCloseKey(key);
+    default:
+      level = GetRegistryLevel(*this, onPower);
       break;
-    }
   }
   if (!onPower && ok) StorePreviousLevel(level);
   if (out) *out = level;
@@ -189,53 +194,8 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   if (powerLevel > maxLevel) return 0;
   previousLevel = level;
   HKEY key;
-  if (!OpenSettings(true, &key)) return 0;
+  if (!OpenSettingsKey(true, &key)) return 0;
   WriteDwordValue(key, L"Prv", previousLevel);
   RegCloseKey(key);
   return 1;
-}
-
-namespace {
-typedef PVOID (*MapIoSpaceFunction)(LARGE_INTEGER address, ULONG bytes, BOOLEAN cached);
-typedef void (*UnmapIoSpaceFunction)(PVOID base, ULONG bytes);
-
-template <typename Function>
-Function Find(HMODULE module, const wchar_t* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
-}
-}  // namespace
-
-// Both functions are looked up before mapping: a mapping that cannot be
-// undone would be lost with every write.
-void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
-  HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
-  if (!ceddk) return;
-  auto map = Find<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
-  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
-  if (!map || !unmap) {
-    FreeLibrary(ceddk);
-    return;
-  }
-  LARGE_INTEGER address;
-  address.QuadPart = profile->registerAddress;  // high part 0
-  volatile DWORD* reg = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
-  if (reg) {
-    *reg = level;
-    unmap(const_cast<DWORD*>(reg), sizeof(DWORD));
-  }
-  HKEY key;
-  if (OpenSettings(true, &key)) {
-    WriteDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", level);
-    RegCloseKey(key);
-  }
-  FreeLibrary(ceddk);
-}
-
-DWORD ReadRegisterLevel() {
-  HKEY key;
-  if (!OpenSettings(false, &key)) return 0;
-  DWORD level = 0;
-  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level);
-  RegCloseKey(key);
-  return level;
 }
