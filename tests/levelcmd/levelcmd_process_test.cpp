@@ -32,6 +32,33 @@ void StoreLevel(const wchar_t* name, DWORD level) {
   if (level != kNone) SetDword(HKEY_CURRENT_USER, kLevelKey, name, level);
 }
 
+// The handheld's backlight driver reads the test's branch, so its record
+// shows the level the event announced.
+bool DriverReadsLevelKey() {
+  return Device(std::wstring(L"driver-key=") + kLevelKey + L" driver-battery=Bat driver-power=Ext");
+}
+
+// Runs levelcmd and waits for the driver to take the level it announced;
+// answers the exit code and the driver's line (empty when none came).
+long RunAndWaitForDriver(const wchar_t* args, std::wstring* driverLine) {
+  size_t before = Calls().size();
+  long exitCode = RunInstalled(L"levelcmd.exe", args);
+  driverLine->clear();
+  for (int waited = 0; waited < 3000; waited += 20) {
+    std::vector<std::wstring> calls = Calls();
+    for (size_t i = before; i < calls.size(); ++i)
+      if (calls[i].rfind(L"BackLightChangeEvent", 0) == 0) *driverLine = calls[i];
+    if (!driverLine->empty()) break;
+    Sleep(20);
+  }
+  return exitCode;
+}
+
+std::wstring Announced(const wchar_t* name, DWORD level) {
+  return std::wstring(L"BackLightChangeEvent HKCU\\") + kLevelKey + L"\\" + name + L"=" +
+         std::to_wstring(level);
+}
+
 DWORD Level(const wchar_t* name) {
   DWORD v = kNone;
   GetDword(HKEY_CURRENT_USER, kLevelKey, name, &v);
@@ -45,6 +72,7 @@ DWORD Level(const wchar_t* name) {
 // level before (0 when none could be read).
 TEST(LevelcmdProcess, GrammarWritesLevelAndExitsWithLevelBefore) {
   Fresh fresh;
+  ASSERT_TRUE(DriverReadsLevelKey());
   const struct {
     const wchar_t* args;
     DWORD minLevel, maxLevel, step;
@@ -88,36 +116,42 @@ TEST(LevelcmdProcess, GrammarWritesLevelAndExitsWithLevelBefore) {
                                     << c.minLevel << ".." << c.maxLevel << " step " << c.step);
     StoreProfile(c.minLevel, c.maxLevel, c.step);
     StoreLevel(L"Bat", c.before);
-    long exitCode = RunInstalled(L"levelcmd.exe", c.args);
+    std::wstring driver;
+    long exitCode = RunAndWaitForDriver(c.args, &driver);
     EXPECT_EQ(static_cast<long>(c.before == kNone ? 0 : c.before), exitCode);
     EXPECT_EQ(c.written, Level(L"Bat"));
     EXPECT_EQ(kNone, Level(L"Ext"));
+    EXPECT_EQ(Announced(L"Bat", c.written), driver) << "written, then the event set";
   }
 }
 
 // Levels that do not fit a signed exit code still come back as its bits.
 TEST(LevelcmdProcess, ListOfNegativeNumbersWritesThemUnsigned) {
   Fresh fresh;
+  ASSERT_TRUE(DriverReadsLevelKey());
   StoreProfile(1, 7, 1);
   StoreLevel(L"Bat", 2);
-  EXPECT_EQ(2, RunInstalled(L"levelcmd.exe", L"1 -3"));
+  std::wstring driver;
+  EXPECT_EQ(2, RunAndWaitForDriver(L"1 -3", &driver));
   EXPECT_EQ(0xFFFFFFFDu, Level(L"Bat"));
-  EXPECT_EQ(static_cast<long>(0xFFFFFFFDu), RunInstalled(L"levelcmd.exe", L"1 -3"));
+  EXPECT_EQ(static_cast<long>(0xFFFFFFFDu), RunAndWaitForDriver(L"1 -3", &driver));
   EXPECT_EQ(1u, Level(L"Bat"));
 }
 
 // Writing the level again on battery remembers it when switching is on.
 TEST(LevelcmdProcess, NoArgumentOnBatteryStoresPrvWithSwitchingOn) {
   Fresh fresh;
+  ASSERT_TRUE(DriverReadsLevelKey());
   StoreProfile(1, 7, 1, 5);
   StoreLevel(L"Bat", 4);
-  EXPECT_EQ(4, RunInstalled(L"levelcmd.exe", L""));
+  std::wstring driver;
+  EXPECT_EQ(4, RunAndWaitForDriver(L"", &driver));
   DWORD prv = 0;
   EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Prv", &prv));
   EXPECT_EQ(4u, prv);
 
   SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Pwr", 1025);
-  EXPECT_EQ(4, RunInstalled(L"levelcmd.exe", L"-"));
+  EXPECT_EQ(4, RunAndWaitForDriver(L"-", &driver));
   EXPECT_EQ(3u, Level(L"Bat"));
   EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Prv", &prv));
   EXPECT_EQ(4u, prv) << "switching off: nothing remembered";
@@ -126,10 +160,13 @@ TEST(LevelcmdProcess, NoArgumentOnBatteryStoresPrvWithSwitchingOn) {
 TEST(LevelcmdProcess, ExternalPowerStepsTheExternalLevel) {
   Fresh fresh;
   ASSERT_TRUE(Device(L"power=external"));
+  ASSERT_TRUE(DriverReadsLevelKey());
   StoreProfile(1, 7, 1, 5);
   StoreLevel(L"Ext", 5);
   SetDword(HKEY_CURRENT_USER, kLevelKey, L"Bat", 2);
-  EXPECT_EQ(5, RunInstalled(L"levelcmd.exe", L"-"));
+  std::wstring driver;
+  EXPECT_EQ(5, RunAndWaitForDriver(L"-", &driver));
+  EXPECT_EQ(Announced(L"Ext", 4), driver);
   EXPECT_EQ(4u, Level(L"Ext"));
   EXPECT_EQ(2u, Level(L"Bat"));
   EXPECT_FALSE(ValueExists(HKEY_LOCAL_MACHINE, kSettings, L"Prv"));
