@@ -131,6 +131,16 @@ TEST_F(EngineTest, RegistryAndEscapeOnExternalPowerAddsPowerAddendAndSetsNoEvent
   EXPECT_EQ(5u, PanelLevel());
 }
 
+// The level sent wraps round in 32 bits; the registry keeps the level itself.
+TEST_F(EngineTest, LevelSentWrapsRound) {
+  ASSERT_TRUE(Device(L"power=external"));
+  UseDriverBranch(RegistryAndEscape);
+  p.powerAddend = 0x10000;
+  EXPECT_EQ(1, p.SetLevel(0xFFFFFFFF));
+  EXPECT_EQ(0xFFFFFFFFu, Branch(kPower));
+  EXPECT_EQ((Record{L"ExtEscape 10000 in=3,65535 insize=8 outsize=4"}), Calls());
+}
+
 TEST_F(EngineTest, RegistryAndEscapeOnBatterySendsTheLevelItself) {
   UseDriverBranch(RegistryAndEscape);
   p.powerAddend = 0x10000;
