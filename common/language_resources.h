@@ -12,8 +12,8 @@ class LanguageResources {
 
   void Load(int useLibrary);
   void Unload();
-  // A text of resources, as a pointer into the loaded module; null when
-  // the module holds no such text.
+  // A text of resources, as a pointer into the loaded module; an empty
+  // text (never null) when that module holds no such terminated text.
   const wchar_t* Text(UINT id) const;
 
   HMODULE module;

@@ -15,6 +15,12 @@ using ::GetDC;
 using ::GetProcAddressW;
 using ::ReleaseDC;
 using ::SystemParametersInfoW;
+// With a null buffer and length 0 the core library answers a pointer to the
+// zero-terminated text in the module's string table (as an int: 32-bit).
+inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
+  return reinterpret_cast<LPCWSTR>(
+      static_cast<INT_PTR>(::LoadStringW(instance, id, buffer, bufferMax)));
+}
 }  // namespace ce
 #else
 
@@ -78,6 +84,13 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine,
                     LPSECURITY_ATTRIBUTES threadSecurity, BOOL inherit,
                     DWORD flags, LPVOID environment, LPCWSTR directory,
                     LPSTARTUPINFOW startup, LPPROCESS_INFORMATION info);
+// The pointer form of CE's string loader: with a null buffer and length 0,
+// a read-only pointer to the text of `id` in the module's string table, which
+// must carry its own terminator (the tables are built with "\0"); null when
+// the module has no such text or the entry is not terminated, so no caller
+// reads past the resource. With a buffer, the text is copied as usual and
+// the buffer answered, or null when nothing was copied.
+LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
 }  // namespace ce
 
 #endif

@@ -1,0 +1,106 @@
+#include "view_settings.h"
+
+#include <wchar.h>
+
+#include "engine/device_profile.h"
+#include "engine/registry_values.h"
+
+bool LargeScreen = false;
+
+bool ComputeLargeScreen() { return GetSystemMetrics(SM_CXSCREEN) > 320; }
+
+namespace {
+
+const wchar_t* const kColorNames[ColorSlotCount] = {L"Cl0", L"Cl1", L"Cl2", L"Cl3",
+                                                    L"Cl4", L"Cl5", L"Cl6", L"Cl7"};
+const COLORREF kDefaultColors[ColorSlotCount] = {0xFF8C78, 0x962828, 0xFFFFFF, 0xFF8C78,
+                                                 0xFFFFFF, 0x960000, 0xFFDCC8, 0x960000};
+
+template <int N>
+void CopyText(wchar_t (&field)[N], const wchar_t* text) {
+  size_t length = wcsnlen(text, N - 1);
+  wmemcpy(field, text, length);
+  field[length] = 0;
+}
+
+}  // namespace
+
+ViewSettings::ViewSettings() {
+  CopyText(skinFolder, L"small");
+  CopyText(fontName, L"Tahoma");
+  fontSize = 11;
+  fontBold = 1;
+  fontItalic = 0;
+  fontSmoothed = 1;
+  thumbShape = ThumbRoundedRectangle;
+  unitsMode = UnitsPercent;
+  unitsAlign = AlignLeft;
+  for (int i = 0; i < ColorSlotCount; ++i) colors[i] = kDefaultColors[i];
+  tapMode = TapJump;
+  skinOpacity = 255;
+  deviceMode = 0;
+  // lastPage keeps the zero of the zero-filled static instance.
+  showOkButton = 0;
+  showMenuBar = 0;
+  captureKeys = 1;
+  autoCloseSeconds = 5;
+  language = 0;
+  LargeScreen = ComputeLargeScreen();
+}
+
+int ViewSettings::Load() {
+  HKEY key;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return 0;
+  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
+  ReadTextValue(key, L"FnN", fontName, kFontNameWidth);
+  DWORD font;
+  if (ReadDwordValue(key, L"Fnt", &font)) {
+    fontSize = static_cast<BYTE>(font);
+    fontBold = static_cast<BYTE>(font >> 8);
+    fontItalic = static_cast<BYTE>(font >> 16);
+    fontSmoothed = static_cast<BYTE>(font >> 24);
+  }
+  ReadDwordValue(key, L"STr", &skinOpacity);
+  ReadDwordValue(key, L"Sld", &thumbShape);
+  ReadDwordValue(key, L"Uns", &unitsMode);
+  ReadDwordValue(key, L"UAl", &unitsAlign);
+  ReadDwordValue(key, L"MHg", &tapMode);
+  for (int i = 0; i < ColorSlotCount; ++i) ReadDwordValue(key, kColorNames[i], &colors[i]);
+  ReadDwordValue(key, L"Page", &lastPage);
+  ReadDwordValue(key, L"Device", &deviceMode);
+  ReadDwordValue(key, L"Lng", &language);
+  ReadDwordValue(key, L"Pop_Menu", &showMenuBar);
+  ReadDwordValue(key, L"ShowOK", &showOkButton);
+  ReadDwordValue(key, L"Pop_Keys", &captureKeys);
+  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds);
+  RegCloseKey(key);
+  return 1;
+}
+
+int ViewSettings::Save() {
+  HKEY key;
+  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    return 0;
+  WriteTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
+  WriteTextValue(key, L"FnN", fontName, kFontNameWidth);
+  WriteDwordValue(key, L"Fnt", fontSize | static_cast<DWORD>(fontBold) << 8 |
+                                   static_cast<DWORD>(fontItalic) << 16 |
+                                   static_cast<DWORD>(fontSmoothed) << 24);
+  WriteDwordValue(key, L"STr", skinOpacity);
+  WriteDwordValue(key, L"Sld", thumbShape);
+  WriteDwordValue(key, L"Uns", unitsMode);
+  WriteDwordValue(key, L"UAl", unitsAlign);
+  WriteDwordValue(key, L"MHg", tapMode);
+  for (int i = 0; i < ColorSlotCount; ++i) WriteDwordValue(key, kColorNames[i], colors[i]);
+  WriteDwordValue(key, L"Page", lastPage);
+  WriteDwordValue(key, L"Device", deviceMode);
+  WriteDwordValue(key, L"Lng", language);
+  WriteDwordValue(key, L"Pop_Menu", showMenuBar);
+  WriteDwordValue(key, L"ShowOK", showOkButton);
+  WriteDwordValue(key, L"Pop_Keys", captureKeys);
+  WriteDwordValue(key, L"Pop_Hide", autoCloseSeconds);
+  RegCloseKey(key);
+  return 1;
+}
