@@ -220,7 +220,9 @@ def make_skin(name, s):
     write(os.path.join(folder, "icon.bmp"), bmp_bytes(sun(iw, ih, 9.5 * s, ih / 2.0, 9.0 * s)))
     write(os.path.join(folder, "left.bmp"), bmp_bytes(bar(bw, bh, s, True)))
     write(os.path.join(folder, "right.bmp"), bmp_bytes(bar(bw, bh, s, False)))
-    write(os.path.join(folder, "sldr.bmp"), bmp_bytes(thumb(12 * s, bh, s)))
+    # 10 (20) wide: at Min the thumb ends just before the left-aligned units
+    # text, which starts 10 (20) pixels into the bar.
+    write(os.path.join(folder, "sldr.bmp"), bmp_bytes(thumb(10 * s, bh, s)))
 
 
 def main():
