@@ -157,16 +157,17 @@ def bar(width, height, s, lit):
 def thumb(width, height, s):
     """The knob: a rounded, slightly glossy block with two grip lines."""
     c = Canvas(width, height)
-    x0, y0, x1, y1 = 0.5 * s, 0.5 * s, width - 0.5 * s, height - 0.5 * s
-    r = 3.5 * s
+    x0, y0, x1, y1 = 0.5, 0.5, width - 0.5, height - 0.5
+    r = min(3.5 * s, width / 2.0 - 0.5)
+    edge = 1.0 if s == 1 else 1.5
 
     def shade(px, py):
         d = rounded_box_sdf(px, py, x0, y0, x1, y1, r)
         t = (py - y0) / (y1 - y0)
-        layers = [(KNOB_EDGE, coverage(d)), (lerp(KNOB_TOP, KNOB_BOTTOM, t), coverage(d + s))]
+        layers = [(KNOB_EDGE, coverage(d)), (lerp(KNOB_TOP, KNOB_BOTTOM, t), coverage(d + edge))]
         mid = width / 2.0
-        for gx in (mid - 1.5 * s, mid + 1.5 * s):
-            gd = rounded_box_sdf(px, py, gx - 0.5 * s, height * 0.3, gx + 0.5 * s, height * 0.7, 0.5 * s)
+        for gx in (mid - 1.5, mid + 1.5):
+            gd = rounded_box_sdf(px, py, gx - 0.5, height * 0.3, gx + 0.5, height * 0.7, 0.5)
             layers.append((GRIP, coverage(gd)))
         return layers
 
@@ -220,9 +221,9 @@ def make_skin(name, s):
     write(os.path.join(folder, "icon.bmp"), bmp_bytes(sun(iw, ih, 9.5 * s, ih / 2.0, 9.0 * s)))
     write(os.path.join(folder, "left.bmp"), bmp_bytes(bar(bw, bh, s, True)))
     write(os.path.join(folder, "right.bmp"), bmp_bytes(bar(bw, bh, s, False)))
-    # 10 (20) wide: at Min the thumb ends just before the left-aligned units
-    # text, which starts 10 (20) pixels into the bar.
-    write(os.path.join(folder, "sldr.bmp"), bmp_bytes(thumb(10 * s, bh, s)))
+    # 10 wide on both screens: at Min the thumb ends just before the
+    # left-aligned units text, which starts 10 pixels into the bar.
+    write(os.path.join(folder, "sldr.bmp"), bmp_bytes(thumb(10, bh, s)))
 
 
 def main():
