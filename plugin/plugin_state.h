@@ -1,0 +1,31 @@
+// The plug-in's process-wide records: one Today item per loaded library.
+#pragma once
+#include <windows.h>
+
+#include "common/language_resources.h"
+#include "engine/device_profile.h"
+#include "view/level_bar.h"
+#include "view/view_settings.h"
+
+struct PluginState {
+  PluginState();
+
+  HMODULE module;
+  HANDLE settingsEvent;  // "LumoraNSEv"
+  HWND itemWindow;
+  int selected;
+  BYTE itemHeight;
+  DeviceProfile profile;
+  ViewSettings settings;
+  LevelBar bar;
+  LanguageResources language;
+};
+
+extern PluginState Plugin;
+
+extern const wchar_t kItemClass[];           // "Lumora 1.4.3"
+extern const wchar_t kSettingsEventName[];   // "LumoraNSEv"
+
+// Profile, view settings, bar layout, item height and language library, all
+// read again.
+void ReloadPluginSettings();
