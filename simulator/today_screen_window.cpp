@@ -62,7 +62,6 @@ class TodayScreen {
   int count_ = 0;
   int selected_ = -1;
   bool reloadPending_ = false;
-  int dialogs_ = 0;  // options dialogs open: their library stays loaded
   LRESULT reloads_ = 0, optionsClosed_ = 0, mark_ = 0;
 };
 
@@ -353,10 +352,8 @@ LRESULT TodayScreen::OnOpenOptions(WPARAM index) {
       reinterpret_cast<void*>(GetProcAddress(item.library, MAKEINTRESOURCEA(kOptionsOrdinal))));
   if (!procedure || !FindResourceW(item.library, kOptionsDialog, MAKEINTRESOURCEW(5)))
     return 0;
-  ++dialogs_;
   DialogBoxParamW(item.library, kOptionsDialog, window_, procedure,
                   reinterpret_cast<LPARAM>(&item.record));
-  --dialogs_;
   ++optionsClosed_;
   QueryRound();
   return 1;
@@ -431,7 +428,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
-    if (reloadPending_ && !dialogs_ && IsWindow(window_)) Reload();
+    if (reloadPending_ && IsWindow(window_)) Reload();
   }
   if (hook_) UnhookWindowsHookEx(hook_);
   if (hookLibrary_) FreeLibrary(hookLibrary_);

@@ -347,6 +347,22 @@ TEST_F(TodayScreenTest, OpensAnItemsOptionsThroughOrdinal241) {
   EXPECT_EQ(Count(log, L"A2 options"), 0);
 }
 
+// A reload unloads the item's library: never while the item's own code runs.
+TEST_F(TodayScreenTest, ReloadsOnlyAfterTheItemsOwnCodeHasReturned) {
+  Register(L"A1");
+  Wish(L"A1", L"TestNoticeInOptions", 1);
+  ASSERT_TRUE(today_screen::Start());
+  size_t mark = ReadLog().size();
+  EXPECT_TRUE(today_screen::OpenOptions(0));
+  ASSERT_TRUE(today_screen::WaitForReloads(1));
+  std::vector<std::wstring> events = Events(mark);
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(events[0], L"A1 options 1");
+  EXPECT_EQ(events[1], L"A1 destroy 0");
+  EXPECT_EQ(events[2], L"library unload 0");
+  EXPECT_EQ(today_screen::ItemCount(), 1);
+}
+
 TEST_F(TodayScreenTest, ReloadsItsItemsOnTheNoticeToTheDesktopWindow) {
   Register(L"A1");
   ASSERT_TRUE(today_screen::Start());

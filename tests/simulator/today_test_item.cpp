@@ -6,6 +6,8 @@
 //   TestAnswer 1                    answer every refresh query with 1
 //   TestTakeKeys 1                  take up/down itself (answer 1)
 //   TestRefuse 1                    refuse the selection
+//   TestNoticeInOptions 1           send the shell the reload notice from
+//                                   inside its options dialog
 // It paints the shell's watermark, the highlight when selected, and a black
 // 6 x 6 mark at (2, 2).
 #include "tests/simulator/today_test_item.h"
@@ -147,6 +149,8 @@ extern "C" INT_PTR CALLBACK CustomItemOptionsDlgProc(HWND dialog, UINT message, 
   auto* record = reinterpret_cast<today::ItemRecord*>(lParam);
   HWND item = record ? record->hwndCustom : nullptr;
   ItemState* s = item && IsWindow(item) ? StateOf(item) : nullptr;
+  if (s && Wish(s->name, L"TestNoticeInOptions", 0) == 1)
+    SendMessageW(GetWindow(dialog, GW_OWNER), WM_WININICHANGE, today::kReloadItems, 0);
   Log(record ? record->szName : L"?", L"options", s && s->record == record);
   EndDialog(dialog, IDOK);
   return TRUE;
