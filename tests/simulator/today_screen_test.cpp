@@ -395,3 +395,35 @@ TEST_F(TodayScreenTest, ReloadsItsItemsOnTheNoticeToTheDesktopWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The installed plug-in, registered as ./handheld today registers it: it
+// comes up on the real screen at its height and paints over the watermark.
+TEST_F(TodayScreenTest, ShowsTheInstalledLumoraItem) {
+  std::wstring dll = std::wstring(handheld::kInstallFolder) + L"Lumora.dll";
+  if (GetFileAttributesW(dll.c_str()) == INVALID_FILE_ATTRIBUTES) GTEST_SKIP() << "no Lumora.dll";
+  std::wstring key = ItemKey(L"Lumora");
+  handheld::SetText(HKEY_LOCAL_MACHINE, key.c_str(), L"DLL", dll);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Options", 1);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Enabled", 1);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Selectability", 2);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Type", 4);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Flags", 4);
+  ASSERT_TRUE(today_screen::Start());
+  ASSERT_EQ(today_screen::ItemCount(), 1);
+  HWND item = today_screen::Item(0);
+  wchar_t name[64] = L"";
+  GetClassNameW(item, name, 64);
+  EXPECT_STREQ(name, L"Lumora 1.4.3");
+  RECT r = ScreenRect(item);
+  EXPECT_EQ(r.top, 26);
+  EXPECT_EQ(r.bottom - r.top, 20);  // the height it wrote into the record
+  EXPECT_EQ(today_screen::Refresh(), 0u);  // nothing changed since the first query
+  Image shot;
+  ASSERT_TRUE(today_screen::Grab(nullptr, &shot));
+  shot.Save(L"today_lumora");
+  EXPECT_EQ(shot.At(235, 26 + 10), today_screen::Watermark(235, 26 + 10));  // right of the bar
+}
+
+}  // namespace
