@@ -65,6 +65,11 @@ void PatchImports(HMODULE module, void* from, void* to) {
 }
 
 void PatchProcess() {
+  // Patched imports point into this library: it must never be unloaded.
+  HMODULE pinned = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                          reinterpret_cast<LPCWSTR>(&Post), &pinned))
+    return;
   HMODULE user32 = GetModuleHandleW(L"user32.dll");
   if (!user32) return;
   g_post = reinterpret_cast<PostFunction>(
