@@ -13,12 +13,8 @@
 // with "explorer /desktop=Handheld,WxH C:\windows\today.exe".
 #include <windows.h>
 #include <shellapi.h>
-#include <stdio.h>
-#include <string.h>
 #include <wchar.h>
 
-#include "today_items.h"
-#include "today_layout.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
 
