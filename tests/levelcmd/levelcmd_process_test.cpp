@@ -195,3 +195,18 @@ TEST(LevelcmdProcess, StepsThePwmRegister) {
   EXPECT_TRUE(GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", &v));
   EXPECT_EQ(4u, v);
 }
+
+// The vendor library, end to end: bound at load, the battery functions on
+// battery, released when the program ends.
+TEST(LevelcmdProcess, StepsThroughTheVendorLibrary) {
+  Fresh fresh;
+  ClearSettings();
+  SetDword(HKEY_LOCAL_MACHINE, kSettings, L"Dev", 2);
+  EXPECT_EQ(5, RunInstalled(L"levelcmd.exe", L"-"));  // the handheld starts at 5
+  EXPECT_EQ((std::vector<std::wstring>{L"iPAQGetOnBatteryBrightnessLevel -> 5",
+                                       L"iPAQSetOnBatteryBrightnessLevel 4"}),
+            Calls());
+  EXPECT_EQ(4u, PanelLevel());
+  ASSERT_TRUE(Device(L"ipaq=off"));
+  EXPECT_EQ(0, RunInstalled(L"levelcmd.exe", L"-"));
+}
