@@ -5,7 +5,9 @@
 #include <windows.h>
 
 bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field);
-// width: the field's size in UTF-16 units, terminator included.
+// width: the field's size in UTF-16 units, terminator included, at most
+// 128 (wider fields are never filled). A text stored without terminator is
+// taken when the field has room to add one.
 bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width);
 void WriteDwordValue(HKEY key, const wchar_t* name, DWORD value);
 void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text);
