@@ -32,6 +32,10 @@ bool Append(wchar_t* buffer, size_t chars, const wchar_t* text, size_t textChars
 bool SkinPath(HMODULE module, const ViewSettings& settings, const wchar_t* file,
               wchar_t* path) {
   path[0] = 0;
+  // A folder name that lost its terminator names nothing.
+  if (wcsnlen(settings.skinFolder, ViewSettings::kSkinFolderWidth) ==
+      ViewSettings::kSkinFolderWidth)
+    return false;
   if (!GetModuleFolder(module, path, kPathChars)) return false;
   return Append(path, kPathChars, settings.skinFolder, ViewSettings::kSkinFolderWidth) &&
          Append(path, kPathChars, file, kPathChars);

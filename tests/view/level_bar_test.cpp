@@ -331,7 +331,11 @@ TEST_F(LevelBarTest, SkinFolderNameIsAppendedWithinThePathLimit) {
   LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
   bar.Layout(0, 0, 1);
   ExpectGeometry(bar, {0, 0, 0, 0, 0, 4});
-  // A name that lost its terminator is read no further than its field.
+  // A name that lost its terminator names nothing; read on into the next
+  // field it would name this folder.
+  wcscpy(settings.fontName, L"Tahoma");
+  WriteSkin(L"bbbbbbbbbbbbbbbbbbbbbbbbTahoma", {{L"left.bmp", 201, 20, kLeftColor},
+                                               {L"right.bmp", 201, 20, kRightColor}});
   for (int i = 0; i < ViewSettings::kSkinFolderWidth; ++i) settings.skinFolder[i] = L'b';
   bar.Layout(0, 0, 1);
   ExpectGeometry(bar, {0, 0, 0, 0, 0, 4});
