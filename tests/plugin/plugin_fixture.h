@@ -1,0 +1,98 @@
+// Shared by the plug-in tests: a fresh handheld whose profile keeps its
+// level in the branch the platform backlight driver reads, the bar drawn
+// without skin in colours that tell its parts apart, and skin files made on
+// the spot.
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "item_host.h"
+#include "tests/support/handheld.h"
+
+namespace itemtest {
+
+const wchar_t kBranch[] = L"ControlPanel\\BackLight";
+const wchar_t kBatteryValue[] = L"Brightness";
+const wchar_t kPowerValue[] = L"ACBrightness";
+const wchar_t kInstall[] = L"C:\\Program Files\\Orvane\\Lumora\\";
+
+// Distinct colours for the colour slots 0 to 4 of the drawing without skin.
+const COLORREF kBarLeft = RGB(255, 0, 0), kBarRight = RGB(0, 255, 0), kBarFrame = RGB(0, 0, 255),
+               kThumb = RGB(255, 0, 255), kThumbFrame = RGB(255, 255, 0);
+
+inline void SetSetting(const wchar_t* name, DWORD value) {
+  handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, value);
+}
+inline void SetSettingText(const wchar_t* name, const std::wstring& text) {
+  handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, name, text);
+}
+inline DWORD Setting(const wchar_t* name) {
+  DWORD v = 0xDEADBEEF;
+  handheld::GetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, &v);
+  return v;
+}
+
+// The level as the engine keeps it for the registry-and-driver method.
+inline void SetStoredLevel(DWORD level, const wchar_t* name = kBatteryValue) {
+  handheld::SetDword(HKEY_CURRENT_USER, kBranch, name, level);
+}
+inline DWORD StoredLevel(const wchar_t* name = kBatteryValue) {
+  DWORD v = 0xDEADBEEF;
+  handheld::GetDword(HKEY_CURRENT_USER, kBranch, name, &v);
+  return v;
+}
+
+class PluginTest : public ::testing::Test {
+ protected:
+  PluginTest() {
+    handheld::DeleteTree(HKEY_CURRENT_USER, kBranch);
+    SetSetting(L"Dev", 1);  // registry values, "BKL1:", BackLightChangeEvent
+    SetSetting(L"Key", 0);  // HKEY_CURRENT_USER
+    SetSettingText(L"Cpl", kBranch);
+    SetSettingText(L"RNB", kBatteryValue);
+    SetSettingText(L"RNP", kPowerValue);
+    SetSettingText(L"Skn", L"");
+    SetSetting(L"Uns", 0);
+    SetSetting(L"Sld", 1);  // rectangle thumb
+    const COLORREF colours[] = {kBarLeft, kBarRight, kBarFrame, kThumb, kThumbFrame};
+    for (int i = 0; i < 5; ++i) SetSetting((L"Cl" + std::to_wstring(i)).c_str(), colours[i]);
+    SetStoredLevel(4);
+  }
+  handheld::Fresh fresh;
+};
+
+// A 32-bit bottom-up bitmap file of one colour (0xAARRGGBB), in the skin
+// folder NAME under folder, as file FILE ("left.bmp").
+inline bool WriteSkinBitmap(const std::wstring& folder, const std::wstring& name,
+                            const wchar_t* file, int width, int height, uint32_t argb) {
+  std::wstring dir = folder + name;
+  CreateDirectoryW(dir.c_str(), nullptr);
+  std::vector<uint8_t> b(54 + static_cast<size_t>(width) * height * 4);
+  auto put32 = [&](size_t at, uint32_t v) { memcpy(&b[at], &v, 4); };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, static_cast<uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  b[26] = 1;
+  b[28] = 32;
+  for (size_t i = 54; i < b.size(); i += 4) put32(i, argb);
+  FILE* f = _wfopen((dir + L"\\" + file).c_str(), L"wb");
+  if (!f) return false;
+  bool ok = fwrite(b.data(), 1, b.size(), f) == b.size();
+  return fclose(f) == 0 && ok;
+}
+
+inline void RemoveSkin(const std::wstring& folder, const std::wstring& name) {
+  for (const wchar_t* f : {L"icon.bmp", L"left.bmp", L"right.bmp", L"sldr.bmp"})
+    DeleteFileW((folder + name + L"\\" + f).c_str());
+  RemoveDirectoryW((folder + name).c_str());
+}
+
+}  // namespace itemtest
