@@ -1,0 +1,79 @@
+// The installed plug-in on the handheld's own Today screen: registered as
+// Cfg registers it, loaded by the shell, driven through the shell.
+#include "plugin_fixture.h"
+#include "tests/support/today_screen.h"
+
+using namespace itemtest;
+
+namespace {
+const wchar_t kItemKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora";
+
+void Register() {
+  handheld::SetText(HKEY_LOCAL_MACHINE, kItemKey, L"DLL", kInstalledPlugin);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"Options", 1);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"Enabled", 1);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"Selectability", 2);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"Type", 4);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, kItemKey, L"Flags", 4);
+}
+}  // namespace
+
+class OnTheTodayScreen : public PluginTest {
+ protected:
+  void SetUp() override {
+    today_screen::Stop();
+    Register();
+  }
+  void TearDown() override { today_screen::Stop(); }
+};
+
+TEST_F(OnTheTodayScreen, ShowsTheLevelAndTakesTapsKeysAndTheOptions) {
+  SetStoredLevel(7);
+  CfgRecorder cfg(kInstall);
+  ASSERT_TRUE(today_screen::Start());
+  HWND item = today_screen::Item(0);
+  ASSERT_NE(nullptr, item);
+  today_screen::Image shot;
+  ASSERT_TRUE(today_screen::Grab(item, &shot));
+  shot.Save(L"today_lumora_max");
+  ASSERT_EQ(240, shot.width);
+  ASSERT_EQ(20, shot.height);
+  // Thumb frame above the bar at the maximum's place, 25 + 202 rounded up.
+  for (int x = 0; x < shot.width; ++x)
+    EXPECT_EQ(x >= 225 && x <= 230, shot.At(x, 2) == kThumbFrame) << x;
+  EXPECT_EQ(kBarLeft, shot.At(45, 10));
+  // A tap at the bar's left end, through the shell.
+  today_screen::Tap(item, 26, 10);
+  EXPECT_EQ(1u, StoredLevel());
+  EXPECT_EQ(1u, handheld::WaitForPanel(1));
+  EXPECT_EQ(0u, today_screen::Refresh() & 1) << "the item already shows its level";
+  // Selected with the shell's navigation, the right key steps.
+  today_screen::Key(VK_DOWN);
+  ASSERT_EQ(0, today_screen::Selection());
+  today_screen::Key(VK_RIGHT);
+  EXPECT_EQ(2u, StoredLevel());
+  ASSERT_TRUE(today_screen::Grab(item, &shot));
+  shot.Save(L"today_lumora_selected");
+  EXPECT_EQ(today_screen::Highlight(), shot.At(238, 10));
+  // The options dialog is the configuration program.
+  EXPECT_TRUE(today_screen::OpenOptions(0));
+  EXPECT_EQ(std::wstring(kInstall) + L"Cfg.exe", cfg.WaitForStart());
+}
+
+TEST_F(OnTheTodayScreen, AnApplyReachesTheItemAtTheNextQuery) {
+  ASSERT_TRUE(WriteSkinBitmap(kInstall, L"tall30", L"left.bmp", 200, 30, 0xFF808080));
+  ASSERT_TRUE(today_screen::Start());
+  today_screen::Refresh();
+  EXPECT_EQ(0u, today_screen::Refresh() & 1);
+  SetSettingText(L"Skn", L"tall30");
+  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+  SetEvent(e);
+  CloseHandle(e);
+  EXPECT_EQ(1u, today_screen::Refresh() & 1);
+  today_screen::Image shot;
+  ASSERT_TRUE(today_screen::Grab(today_screen::Item(0), &shot));
+  EXPECT_EQ(30, shot.height) << "the shell sized the item from its new height";
+  EXPECT_EQ(0u, today_screen::Refresh() & 1);
+  today_screen::Stop();
+  RemoveSkin(kInstall, L"tall30");
+}
