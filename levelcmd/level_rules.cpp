@@ -3,18 +3,9 @@
 #include <stdlib.h>
 #include <wchar.h>
 
+#include "engine/level_steps.h"
+
 namespace {
-
-// The steps compare distances rather than min + step and max - step, so a
-// step wider than the range cannot wrap round past the end it aims at.
-uint32_t StepDown(uint32_t current, const LevelRange& r) {
-  return current > r.minLevel && current - r.minLevel > r.step ? current - r.step : r.minLevel;
-}
-
-uint32_t StepUp(uint32_t current, const LevelRange& r) {
-  return current >= r.maxLevel || r.maxLevel - current <= r.step ? r.maxLevel
-                                                                    : current + r.step;
-}
 
 uint32_t Toggle(uint32_t current, const LevelRange& r) {
   return current <= (r.maxLevel - r.minLevel) / 2 ? r.maxLevel : r.minLevel;
@@ -71,8 +62,8 @@ uint32_t DecideTarget(int count, const wchar_t* const* args, uint32_t current,
   if (count <= 0) return current;
   if (count == 1) {
     const wchar_t* arg = args[0];
-    if (wcschr(arg, L'-')) return StepDown(current, range);
-    if (wcschr(arg, L'+')) return StepUp(current, range);
+    if (wcschr(arg, L'-')) return StepLevelDown(current, range.minLevel, range.step);
+    if (wcschr(arg, L'+')) return StepLevelUp(current, range.maxLevel, range.step);
     if (wcschr(arg, L'm')) return Toggle(current, range);
     uint32_t target = current;
     ReadUnsigned(arg, &target);

@@ -1,6 +1,6 @@
 #include "item_window.h"
 
-#include "item_rules.h"
+#include "engine/level_steps.h"
 #include "plugin_menu.h"
 #include "plugin_state.h"
 #include "today_item_record.h"

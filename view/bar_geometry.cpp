@@ -75,12 +75,3 @@ uint32_t LevelPercent(uint32_t level, uint32_t min, uint32_t max) {
   return static_cast<uint32_t>((static_cast<int64_t>(level) - min) * 100 / range);
 }
 
-uint32_t StepUp(uint32_t level, uint32_t step, uint32_t max) {
-  if (static_cast<uint64_t>(level) + step < max) return level + step;
-  return max;
-}
-
-uint32_t StepDown(uint32_t level, uint32_t step, uint32_t min) {
-  if (static_cast<uint64_t>(min) + step < level) return level - step;
-  return min;
-}

@@ -40,6 +40,3 @@ uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t
 // the nearer end); 0 when max <= min.
 uint32_t LevelPercent(uint32_t level, uint32_t min, uint32_t max);
 
-// One step toward max or min, never past it.
-uint32_t StepUp(uint32_t level, uint32_t step, uint32_t max);
-uint32_t StepDown(uint32_t level, uint32_t step, uint32_t min);

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "common/module_folder.h"
+#include "engine/level_steps.h"
 #include "view/bar_geometry.h"
 
 DWORD CurrentLevel;
@@ -250,8 +251,8 @@ void LevelBar::OnMouse(UINT message, LPARAM lParam) {
       grabOffset = x - t;
       follow = true;
     } else {
-      DWORD next = x > t ? StepUp(level, profile_->step, profile_->maxLevel)
-                         : StepDown(level, profile_->step, profile_->minLevel);
+      DWORD next = x > t ? StepLevelUp(level, profile_->maxLevel, profile_->step)
+                         : StepLevelDown(level, profile_->minLevel, profile_->step);
       CurrentLevel = next;
       profile_->SetLevel(next);
     }
