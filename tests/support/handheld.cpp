@@ -7,13 +7,16 @@ namespace handheld {
 const wchar_t kInstallFolder[] = L"C:\\Program Files\\Orvane\\Lumora\\";
 const wchar_t kSettings[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
 
-long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs) {
+long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs,
+         const wchar_t* desktop) {
   std::wstring line = L"\"" + program + L"\"";
   if (!args.empty()) line += L" " + args;
   std::vector<wchar_t> buffer(line.begin(), line.end());
   buffer.push_back(0);
+  std::wstring desktopName = desktop ? desktop : L"";
   STARTUPINFOW si = {};
   si.cb = sizeof(si);
+  if (desktop) si.lpDesktop = &desktopName[0];
   PROCESS_INFORMATION pi = {};
   if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &si, &pi))

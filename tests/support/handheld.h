@@ -19,8 +19,10 @@ DWORD PanelLevel();
 // Waits for the backlight driver to take a level (it runs on its own).
 DWORD WaitForPanel(DWORD expected, DWORD milliseconds = 3000);
 
-// Starts a program and waits for it; answers its exit code, or -1.
-long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs = 20000);
+// Starts a program and waits for it; answers its exit code, or -1. A
+// desktop name starts it on that desktop instead of the caller's.
+long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs = 20000,
+         const wchar_t* desktop = nullptr);
 // A deliverable from the install folder.
 long RunInstalled(const std::wstring& file, const std::wstring& args);
 

@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "handheld.h"
 #include "png_image.h"
 #include "simulator/hw_state.h"
 #include "simulator/today_layout.h"
@@ -297,26 +298,7 @@ COLORREF Watermark(int x, int y) {
 COLORREF Highlight() { return static_cast<COLORREF>(today::kHighlightColour); }
 
 long RunOnScreen(const std::wstring& program, const std::wstring& args, DWORD timeoutMs) {
-  std::wstring line = L"\"" + program + L"\"";
-  if (!args.empty()) line += L" " + args;
-  std::vector<wchar_t> buffer(line.begin(), line.end());
-  buffer.push_back(0);
-  std::vector<wchar_t> desktop(today::kDesktopName, today::kDesktopName + wcslen(today::kDesktopName) + 1);
-  STARTUPINFOW si = {};
-  si.cb = sizeof(si);
-  si.lpDesktop = desktop.data();
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &si, &pi))
-    return -1;
-  DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0)
-    GetExitCodeProcess(pi.hProcess, &code);
-  else
-    TerminateProcess(pi.hProcess, 99);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return static_cast<long>(code);
+  return handheld::Run(program, args, timeoutMs, today::kDesktopName);
 }
 
 bool Join() {
