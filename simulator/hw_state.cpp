@@ -138,6 +138,9 @@ void Record(const wchar_t* format, ...) {
   _vsnwprintf(line, 511, format, args);
   va_end(args);
   line[511] = 0;
+  // Appends from two processes may overwrite each other unless they take
+  // turns; the lock is the same mutex callers may hold already.
+  Lock lock;
   CreateDirectoryW(L"C:\\handheld", nullptr);
   FILE* f = _wfopen(kRecordFile, L"at, ccs=UTF-8");
   if (!f) return;
@@ -146,6 +149,7 @@ void Record(const wchar_t* format, ...) {
 }
 
 void ClearRecord() {
+  Lock lock;
   FILE* f = _wfopen(kRecordFile, L"wt, ccs=UTF-8");
   if (f) fclose(f);
 }
