@@ -138,6 +138,16 @@ void Show(const State& s) {
   fclose(f);
 }
 
+// A level change signalled before the reset but not yet taken by the
+// backlight driver belongs to the old state: take it off the event, so the
+// driver does not record it after the record was cleared.
+void DropPendingLevelChange() {
+  HANDLE change = OpenEventW(SYNCHRONIZE | EVENT_MODIFY_STATE, FALSE, L"BackLightChangeEvent");
+  if (!change) return;
+  WaitForSingleObject(change, 0);
+  CloseHandle(change);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -149,6 +159,7 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (argc == 2 && !wcscmp(argv[1], L"reset")) {
+    DropPendingLevelChange();
     hw::Defaults(&s);
     for (const Component& c : kComponents)
       if (c.file) PlaceLibrary(c.file, true);
