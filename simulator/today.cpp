@@ -17,6 +17,7 @@
 
 #include "today_screen_window.h"
 #include "today_shell.h"
+#include "today_windows.h"
 
 namespace {
 
@@ -57,14 +58,7 @@ int Stop() {
   HDESK home = GetThreadDesktop(GetCurrentThreadId());
   HWND screen = FindScreen(0);
   if (!screen) return 0;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(screen, &pid);
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
-  PostMessageW(screen, WM_CLOSE, 0, 0);
-  if (process) {
-    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 1);
-    CloseHandle(process);
-  }
+  today::CloseScreenProcess(screen);
   // The desktop ends with its last process; a new screen size needs a new one.
   SetThreadDesktop(home);
   for (int i = 0; i < 100; ++i) {

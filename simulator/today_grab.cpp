@@ -1,6 +1,7 @@
 #include <stdio.h>
 
 #include "today_screen_window.h"
+#include "today_windows.h"
 
 namespace today {
 
@@ -34,15 +35,8 @@ bool GrabWindow(HWND window, const wchar_t* path) {
   if (!GetClientRect(window, &client)) return false;
   int width = client.right, height = client.bottom;
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP bitmap = CreateTopDownDib(width, height, &bits);
   if (!bitmap) return false;
   bool ok = false;
   HDC source = GetDC(window);

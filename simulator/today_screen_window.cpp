@@ -6,6 +6,7 @@
 #include "today_items.h"
 #include "today_layout.h"
 #include "today_shell.h"
+#include "today_windows.h"
 
 namespace today {
 
@@ -144,15 +145,8 @@ LRESULT TodayScreen::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // The whole screen's background, painted once: items copy their part of it.
 bool TodayScreen::PaintBackground() {
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width_;
-  bi.bmiHeader.biHeight = -height_;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  backgroundBitmap_ = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  backgroundBitmap_ = CreateTopDownDib(width_, height_, &bits);
   if (!backgroundBitmap_) return false;
   background_ = CreateCompatibleDC(nullptr);
   if (!background_) return false;

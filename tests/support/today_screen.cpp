@@ -7,6 +7,7 @@
 #include "simulator/hw_state.h"
 #include "simulator/today_layout.h"
 #include "simulator/today_shell.h"
+#include "simulator/today_windows.h"
 
 namespace today_screen {
 
@@ -165,14 +166,7 @@ void CloseScreen() {
   HWND screen = Ready() ? LookUp() : nullptr;
   g_window = nullptr;
   if (!screen) return;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(screen, &pid);
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
-  PostMessageW(screen, WM_CLOSE, 0, 0);
-  if (process) {
-    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 1);
-    CloseHandle(process);
-  }
+  today::CloseScreenProcess(screen);
 }
 
 }  // namespace

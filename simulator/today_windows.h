@@ -1,0 +1,33 @@
+// Small window and bitmap chores shared by the Today screen, its tools and
+// the tests that drive it.
+#pragma once
+#include <windows.h>
+
+namespace today {
+
+// A 32-bit top-down DIB section of width x height; bits receives its pixels.
+inline HBITMAP CreateTopDownDib(int width, int height, void** bits) {
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  *bits = nullptr;
+  return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
+// Asks the screen window to close and waits for its process to end, ending
+// it when it does not within five seconds.
+inline void CloseScreenProcess(HWND screen) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(screen, &pid);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
+  PostMessageW(screen, WM_CLOSE, 0, 0);
+  if (!process) return;
+  if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 1);
+  CloseHandle(process);
+}
+
+}  // namespace today
