@@ -15,6 +15,9 @@ using ::GetDC;
 using ::GetProcAddressW;
 using ::ReleaseDC;
 using ::SystemParametersInfoW;
+using ::GetWindowLongW;
+using ::SetWindowLongW;
+using ::SetWindowsHookExW;
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -91,6 +94,18 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine,
 // reads past the resource. With a buffer, the text is copied as usual and
 // the buffer answered, or null when nothing was copied.
 LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
+// The window's user-data word (GWL_USERDATA) keeps a whole object pointer,
+// as it does on the 32-bit device; other indexes pass through.
+LONG_PTR GetWindowLongW(HWND window, int index);
+LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);
+// CE numbers the low-level keyboard hook 20; other hook types pass through.
+HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD thread);
 }  // namespace ce
 
 #endif
+
+#ifndef GWL_USERDATA
+#define GWL_USERDATA (-21)
+#endif
+// The low-level keyboard hook as CE numbers it.
+const int kCeKeyboardLowLevelHook = 20;

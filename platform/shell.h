@@ -1,0 +1,59 @@
+// The Windows Mobile shell calls the product uses. On a CE build they come
+// from the shell library; on the desktop build this layer supplies them and
+// they meet the handheld's shell (its taskbar, class "HHTaskBar") by window
+// class, window property and message, as on a device.
+#pragma once
+#include <windows.h>
+
+#ifdef _WIN32_WCE
+#include <aygshell.h>
+#else
+
+// SHInitDialog
+struct SHINITDLGINFO {
+  DWORD dwMask;
+  HWND hDlg;
+  DWORD dwFlags;
+};
+typedef SHINITDLGINFO* PSHINITDLGINFO;
+const DWORD SHIDIM_FLAGS = 0x0001;
+const DWORD SHIDIF_DONEBUTTON = 0x0001;
+const DWORD SHIDIF_SIZEDLG = 0x0002;
+const DWORD SHIDIF_SIZEDLGFULLSCREEN = 0x0004;
+const DWORD SHIDIF_SIPDOWN = 0x0008;
+const DWORD SHIDIF_FULLSCREENNOMENUBAR = 0x0010;
+BOOL SHInitDialog(PSHINITDLGINFO info);
+
+// SHCreateMenuBar: the bar's buttons come from an RCDATA resource of
+// hInstRes: menu id, button count, then per button image, command, state,
+// style, string id, 0, sub-menu (NOMENU); texts from hInstRes' strings.
+struct SHMENUBARINFO {
+  DWORD cbSize;
+  HWND hwndParent;
+  DWORD dwFlags;
+  UINT nToolBarId;
+  HINSTANCE hInstRes;
+  int nBmpId;
+  int cBmpImages;
+  HWND hwndMB;
+  COLORREF clrBk;
+};
+typedef SHMENUBARINFO* PSHMENUBARINFO;
+const DWORD SHCMBF_EMPTYBAR = 0x0001;
+const DWORD SHCMBF_HIDDEN = 0x0002;
+const DWORD SHCMBF_HIDESIPBUTTON = 0x0004;
+BOOL SHCreateMenuBar(PSHMENUBARINFO info);
+
+// SHFullScreen
+const DWORD SHFS_SHOWTASKBAR = 0x0001;
+const DWORD SHFS_HIDETASKBAR = 0x0002;
+const DWORD SHFS_SHOWSIPBUTTON = 0x0004;
+const DWORD SHFS_HIDESIPBUTTON = 0x0008;
+const DWORD SHFS_SHOWSTARTICON = 0x0010;
+const DWORD SHFS_HIDESTARTICON = 0x0020;
+BOOL SHFullScreen(HWND window, DWORD state);
+
+// Loads the shell's extra controls (on the desktop: the common controls).
+BOOL SHInitExtraControls();
+
+#endif
