@@ -152,6 +152,9 @@ void ShellTest::TearDown() {
     CloseHandle(probe);
   }
   probes_.clear();
+  // Nothing of the test may outlive it: ctest waits for every holder of
+  // its output.
+  today_screen::Stop();
 }
 
 void ShellTest::StartProbe(const std::wstring& args) {
