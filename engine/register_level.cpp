@@ -46,7 +46,7 @@ DWORD ReadRegisterLevel() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
   DWORD level = 0;
-  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level);
+  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level, AnyType);
   RegCloseKey(key);
   return level;
 }

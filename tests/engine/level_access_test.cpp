@@ -314,11 +314,50 @@ TEST_F(EngineTest, RegistryFamilyReadOfMissingBranchOrValueDeliversZero) {
   level = 9;
   p.GetLevel(&level);
   EXPECT_EQ(0u, level);
-  // A value of another kind is not a level.
+  // A text wider than 4 bytes is no level.
   SetText(HKEY_CURRENT_USER, kBranch, kBattery, L"abc");
   level = 9;
   p.GetLevel(&level);
   EXPECT_EQ(0u, level);
+}
+
+// The level read takes 4 bytes whatever the stored type: a tool or driver
+// that keeps the level as bytes is read like one that keeps a REG_DWORD.
+TEST_F(EngineTest, RegistryFamilyReadTakesFourBytesWhateverTheType) {
+  UseDriverBranch(RegistryOnly);
+  const struct {
+    DWORD type;
+    std::vector<BYTE> data;
+    DWORD level;
+    const char* why;
+  } cases[] = {
+      {REG_BINARY, {4, 0, 0, 0}, 4, "REG_BINARY"},
+      {REG_DWORD, {3, 0}, 3, "2 bytes: the smaller number"},
+      {REG_SZ, {'7', 0, 0, 0}, 0x37, "a text of 4 bytes: its bytes"},
+      {REG_QWORD, {5, 0, 0, 0, 0, 0, 0, 0}, 0, "8 bytes do not fit"},
+      {REG_BINARY, {}, 0, "empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    SetRaw(HKEY_CURRENT_USER, kBranch, kBattery, c.type, c.data.data(),
+           static_cast<DWORD>(c.data.size()));
+    DWORD level = 9;
+    EXPECT_EQ(0, p.GetLevel(&level));
+    EXPECT_EQ(c.level, level);
+  }
+}
+
+TEST_F(EngineTest, PwmRegisterReadsARememberedLevelStoredAsBytes) {
+  p.method = PwmRegister;
+  const BYTE six[4] = {6, 0, 0, 0};
+  SetRaw(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", REG_BINARY, six, 4);
+  DWORD level = 0;
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(6u, level);
+  const BYTE wide[8] = {3, 0, 0, 0, 0, 0, 0, 0};
+  SetRaw(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", REG_QWORD, wide, 8);
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(0u, level) << "a value wider than a level is none";
 }
 
 TEST_F(EngineTest, RootKeyOneIsTheLocalMachine) {
