@@ -584,16 +584,13 @@ TEST_F(EngineTest, PwmRegisterReadWithNothingRemembered) {
   EXPECT_EQ(Record{}, Calls());
 }
 
-// Without "CEDDK.DLL", or with one lacking a function, the register is not
-// touched and nothing is remembered, yet the write counts as done. A
-// mapping is never made that could not be undone.
+// Without "CEDDK.DLL", or with one lacking "MmMapIoSpace", the register is
+// not touched and nothing is remembered, yet the write counts as done.
 TEST_F(EngineTest, PwmRegisterWithoutMappingLibrary) {
   const struct {
     const wchar_t* replacement;  // null: the library removed
     const char* why;
-  } cases[] = {{nullptr, "ceddk=off"},
-               {L"partial_map_only.dll", "no MmUnmapIoSpace"},
-               {L"partial_unmap_only.dll", "no MmMapIoSpace"}};
+  } cases[] = {{nullptr, "ceddk=off"}, {L"partial_unmap_only.dll", "no MmMapIoSpace"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     ASSERT_TRUE(Device(L"reset"));
@@ -612,4 +609,41 @@ TEST_F(EngineTest, PwmRegisterWithoutMappingLibrary) {
     EXPECT_EQ(6u, Setting(L"Prv"));
     EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL")) << "freed after the call";
   }
+}
+
+// A "CEDDK.DLL" without "MmUnmapIoSpace": the backlight still changes. The
+// first write maps the register and keeps the mapping for the process; later
+// writes go through it, so one mapping is lost, not one per write. The
+// library itself is freed after every call.
+TEST_F(EngineTest, PwmRegisterWithoutUnmapKeepsOneMapping) {
+  HANDLE section = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096,
+                                      L"PartialCeddkRegister");
+  ASSERT_NE(nullptr, section);
+  const volatile DWORD* reg =
+      static_cast<const volatile DWORD*>(MapViewOfFile(section, FILE_MAP_READ, 0, 0, 4096));
+  ASSERT_NE(nullptr, reg);
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_map_only.dll", L"CEDDK.DLL"));
+  p.method = PwmRegister;
+  p.powerLevel = 5;
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ(6u, *reg);
+  EXPECT_EQ(6u, Setting(L"Pxa_BAT")) << "what was written is remembered";
+  EXPECT_EQ(6u, Setting(L"Prv"));
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL")) << "freed after the call";
+  for (DWORD level : {3u, 7u, 2u}) {
+    EXPECT_EQ(1, p.SetLevel(level));
+    EXPECT_EQ(level, *reg);
+  }
+  DWORD level = 0;
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(2u, level);
+  ASSERT_TRUE(Device(L"power=external"));
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ(4u, *reg);
+  EXPECT_EQ(4u, Setting(L"Pxa_PWR"));
+  EXPECT_EQ((Record{L"partial MmMapIoSpace address=0x40B00014 bytes=4 cached=0"}), Calls())
+      << "one mapping for five writes";
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL"));
+  UnmapViewOfFile(const_cast<DWORD*>(reg));
+  CloseHandle(section);
 }
