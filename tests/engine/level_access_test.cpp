@@ -170,6 +170,70 @@ TEST_F(EngineTest, RegistryAndDriverSendsOutputThenInputCallThenEvent) {
             CallsAfterDriver());
 }
 
+// A driver that answers through the output buffer: the second call carries
+// its answer, and on battery "Prv" keeps the level as it stood after the
+// first call (the answer), while the registry keeps the level written.
+TEST_F(EngineTest, RegistryAndDriverPassesTheDriversAnswerOn) {
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  UseDriverBranch(RegistryAndDriver);
+  p.batteryIoCode = 0x80001111;
+  p.powerIoCode = 0x80002222;
+  p.powerAddend = 0x10000;
+  p.powerLevel = 5;  // switching on
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ(4u, Branch(kBattery));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"-", 0, 4) + L" out=2", Io(0x80001111, L"2", 4, 0),
+                    kClose, Taken(kBattery, 4)}),
+            CallsAfterDriver());
+  EXPECT_EQ(2u, Setting(L"Prv"));
+  EXPECT_EQ(2u, p.previousLevel);
+
+  // On external power the answer replaces the level sent with its addend;
+  // nothing is remembered there.
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=3"));
+  ASSERT_TRUE(Device(L"power=external"));
+  ClearSettings();
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ(6u, Branch(kPower));
+  EXPECT_EQ((Record{kOpen, Io(0x80002222, L"-", 0, 4) + L" out=3", Io(0x80002222, L"3", 4, 0),
+                    kClose, Taken(kPower, 6)}),
+            CallsAfterDriver());
+  EXPECT_FALSE(HasSetting(L"Prv"));
+
+  // "off" is the silent driver again; a setting that is no level is refused.
+  EXPECT_FALSE(Device(L"bkl1-answer=bright"));
+  EXPECT_FALSE(Device(L"bkl1-answer="));
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=off"));
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"-", 0, 4), Io(0x80001111, L"6", 4, 0), kClose,
+                    Taken(kBattery, 6)}),
+            CallsAfterDriver());
+  EXPECT_EQ(6u, Setting(L"Prv"));
+}
+
+// Only method 1 reads an answer: the command of method 4 and the records of
+// method 5 have no output buffer, so an answering driver changes nothing.
+TEST_F(EngineTest, OtherDriverMethodsTakeNoAnswer) {
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  UseDriverBranch(RegistryAndDriverCommand);
+  p.batteryIoCode = 0x80001111;
+  p.powerLevel = 5;
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"2,4", 8, 0), kClose, Taken(kBattery, 4)}),
+            CallsAfterDriver());
+  EXPECT_EQ(4u, Setting(L"Prv"));
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  DeviceProfile q;
+  q.method = BacklightDriver;
+  q.powerLevel = 5;
+  EXPECT_EQ(1, q.SetLevel(3));
+  EXPECT_EQ((Record{kOpen, Io(0x3000014, L"12,7", 8, 0), kClose}), Calls());
+  EXPECT_EQ(3u, Setting(L"Prv"));
+}
+
 // The AC line status 255 (unknown) counts as external power, as 1 does.
 TEST_F(EngineTest, RegistryAndDriverOnExternalOrUnknownPowerUsesPowerNamesAndCode) {
   for (const wchar_t* power : {L"power=external", L"power=unknown"}) {
