@@ -672,9 +672,28 @@ TEST_F(LevelBarTest, JumpModeTapsAndDrags) {
 // mode keeps the level, for every level of the presets' ranges on the
 // shipped skins: at the thumb as LevelToX places it and, where levels lie at
 // least 2 pixels apart, as Draw shows it (moved right to an even x; closer
-// levels share the drawn places).
+// levels share the drawn places). The picture shows levels 1 to 7, each
+// drawn after the tap, with the tap's column marked below the bar.
 TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
   struct { const wchar_t* folder; bool large; } skins[] = {{L"small", false}, {L"large", true}};
+  {
+    UseSkin(L"small");
+    LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+    Screen screen(240, 7 * 24, RGB(58, 110, 165));
+    for (DWORD level = 1; level <= 7; ++level) {
+      bar.Layout(0, 2 + 24 * (level - 1), 1);
+      CurrentLevel = level;
+      int p = bar.LevelToX(level);
+      int x = p + (p & 1) + bar.thumbHalf;
+      bar.OnMouse(WM_LBUTTONDOWN, At(x, bar.barTop + 1));
+      bar.OnMouse(WM_LBUTTONUP, At(x, bar.barTop + 1));
+      EXPECT_EQ(level, CurrentLevel);
+      bar.Draw(screen.dc);
+      SetPixel(screen.dc, x, bar.barBottom + 1, RGB(255, 0, 0));
+      SetPixel(screen.dc, x, bar.barBottom + 2, RGB(255, 0, 0));
+    }
+    screen.Save("level_bar_tap_on_thumb.bmp");
+  }
   struct { DWORD min, max; } ranges[] = {{1, 7}, {0, 10}, {0, 21}, {0, 60}, {0, 100}};
   for (const auto& skin : skins) {
     LargeScreen = skin.large;
