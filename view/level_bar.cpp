@@ -5,6 +5,7 @@
 
 #include "common/module_folder.h"
 #include "engine/level_steps.h"
+#include "view/bar_font.h"
 #include "view/bar_geometry.h"
 
 DWORD CurrentLevel;
@@ -177,17 +178,7 @@ void DrawShapes(const LevelBar& bar, const ViewSettings& settings, HDC hdc, int 
 
 void DrawUnits(const LevelBar& bar, const ViewSettings& settings, const DeviceProfile& profile,
                HDC hdc) {
-  LOGFONTW lf;
-  if (!GetObjectW(GetStockObject(SYSTEM_FONT), sizeof lf, &lf)) ZeroMemory(&lf, sizeof lf);
-  size_t nameChars = wcsnlen(settings.fontName, ViewSettings::kFontNameWidth);
-  if (nameChars >= LF_FACESIZE) nameChars = LF_FACESIZE - 1;
-  wmemcpy(lf.lfFaceName, settings.fontName, nameChars);
-  lf.lfFaceName[nameChars] = 0;
-  lf.lfHeight = settings.fontSize;
-  lf.lfWeight = settings.fontBold ? 700 : 400;
-  lf.lfItalic = settings.fontItalic;
-  lf.lfQuality = settings.fontSmoothed ? 5 : 0;
-  HFONT font = CreateFontIndirectW(&lf);
+  HFONT font = CreateBarFont(settings);
   HGDIOBJ oldFont = SelectObject(hdc, font);
 
   wchar_t text[24];
