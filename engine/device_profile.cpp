@@ -38,9 +38,9 @@ DeviceProfile::~DeviceProfile() { ReleaseVendorLibrary(); }
 int DeviceProfile::Load() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
-  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
-  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth);
-  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
+  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth, AnyType);
+  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth, AnyType);
+  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth, AnyType);
   struct {
     const wchar_t* name;
     DWORD* field;
@@ -50,7 +50,7 @@ int DeviceProfile::Load() {
       {L"Max", &maxLevel},     {L"Stp", &step},           {L"Pwr", &powerLevel},
       {L"Prv", &previousLevel}, {L"Pxa", &registerAddress},
   };
-  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field);
+  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field, AnyType);
   if (method == VendorLibrary)
     BindVendorLibrary();
   else

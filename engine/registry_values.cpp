@@ -3,17 +3,21 @@
 #include <string.h>
 #include <wchar.h>
 
-bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field) {
-  DWORD value = 0, size = sizeof(value), type = 0;
-  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                       &size) != ERROR_SUCCESS)
-    return false;
-  if (type != REG_DWORD || size != sizeof(value)) return false;
+bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
+  BYTE bytes[4] = {};
+  DWORD size = sizeof(bytes), type = 0;
+  // A value wider than the buffer fails here (more data) and is not taken.
+  if (RegQueryValueExW(key, name, nullptr, &type, bytes, &size) != ERROR_SUCCESS) return false;
+  if (rule == ListedType && (type != REG_DWORD || size != sizeof(bytes))) return false;
+  // An empty value holds no number.
+  if (size == 0 || size > sizeof(bytes)) return false;
+  DWORD value = 0;
+  for (DWORD i = 0; i < size; ++i) value |= static_cast<DWORD>(bytes[i]) << (8 * i);
   *field = value;
   return true;
 }
 
-bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
+bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width, TypeRule rule) {
   // Read into scratch: after a failed read the buffer's content is undefined.
   wchar_t scratch[128];
   if (width <= 0 || width > 128) return false;
@@ -21,7 +25,8 @@ bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
   if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(scratch),
                        &size) != ERROR_SUCCESS)
     return false;
-  if (type != REG_SZ || size % sizeof(wchar_t)) return false;
+  if (rule == ListedType && (type != REG_SZ || size % sizeof(wchar_t))) return false;
+  if (size > static_cast<DWORD>(width) * sizeof(wchar_t)) return false;
   DWORD units = size / sizeof(wchar_t);
   // The text must end inside the field: stored with its terminator, or
   // stored without one but short enough to take it.

@@ -52,28 +52,29 @@ int ViewSettings::Load() {
   HKEY key;
   if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
     return 0;
-  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
-  ReadTextValue(key, L"FnN", fontName, kFontNameWidth);
+  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth, ListedType);
+  ReadTextValue(key, L"FnN", fontName, kFontNameWidth, ListedType);
   DWORD font;
-  if (ReadDwordValue(key, L"Fnt", &font)) {
+  if (ReadDwordValue(key, L"Fnt", &font, ListedType)) {
     fontSize = static_cast<BYTE>(font);
     fontBold = static_cast<BYTE>(font >> 8);
     fontItalic = static_cast<BYTE>(font >> 16);
     fontSmoothed = static_cast<BYTE>(font >> 24);
   }
-  ReadDwordValue(key, L"STr", &skinOpacity);
-  ReadDwordValue(key, L"Sld", &thumbShape);
-  ReadDwordValue(key, L"Uns", &unitsMode);
-  ReadDwordValue(key, L"UAl", &unitsAlign);
-  ReadDwordValue(key, L"MHg", &tapMode);
-  for (int i = 0; i < ColorSlotCount; ++i) ReadDwordValue(key, kColorNames[i], &colors[i]);
-  ReadDwordValue(key, L"Page", &lastPage);
-  ReadDwordValue(key, L"Device", &deviceMode);
-  ReadDwordValue(key, L"Lng", &language);
-  ReadDwordValue(key, L"Pop_Menu", &showMenuBar);
-  ReadDwordValue(key, L"ShowOK", &showOkButton);
-  ReadDwordValue(key, L"Pop_Keys", &captureKeys);
-  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds);
+  ReadDwordValue(key, L"STr", &skinOpacity, ListedType);
+  ReadDwordValue(key, L"Sld", &thumbShape, ListedType);
+  ReadDwordValue(key, L"Uns", &unitsMode, ListedType);
+  ReadDwordValue(key, L"UAl", &unitsAlign, ListedType);
+  ReadDwordValue(key, L"MHg", &tapMode, ListedType);
+  for (int i = 0; i < ColorSlotCount; ++i)
+    ReadDwordValue(key, kColorNames[i], &colors[i], ListedType);
+  ReadDwordValue(key, L"Page", &lastPage, ListedType);
+  ReadDwordValue(key, L"Device", &deviceMode, ListedType);
+  ReadDwordValue(key, L"Lng", &language, ListedType);
+  ReadDwordValue(key, L"Pop_Menu", &showMenuBar, ListedType);
+  ReadDwordValue(key, L"ShowOK", &showOkButton, ListedType);
+  ReadDwordValue(key, L"Pop_Keys", &captureKeys, ListedType);
+  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds, ListedType);
   RegCloseKey(key);
   return 1;
 }
