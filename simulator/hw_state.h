@@ -1,5 +1,8 @@
 // The simulated handheld's hardware state, shared by every process on the
-// handheld and kept in a file so it outlives them. Callers lock, read,
+// handheld. Like hardware, it costs its callers next to nothing: the state
+// and the call record live in memory that every process maps (a file of the
+// handheld's, so it outlives them), and the text forms state.txt and
+// calls.log are written out when asked (WriteOut). Callers lock, read,
 // change, save, unlock; every hardware call appends one line to the record.
 #pragma once
 #include <windows.h>
@@ -7,6 +10,7 @@
 namespace hw {
 
 enum Power { kBattery = 0, kExternal = 1, kUnknown = 2, kFail = 3 };
+const DWORD kNoAnswer = 0xFFFFFFFF;
 
 struct State {
   int power;             // Power
@@ -14,6 +18,7 @@ struct State {
   DWORD panel;           // the level a person sees
   int bkl1, escape, driver, ipaq, ceddk;  // component present
   DWORD bkl1Setting;     // 0..10, 0 brightest
+  DWORD bkl1Answer;      // put in a 4-byte output buffer; kNoAnswer: none
   DWORD ipaqPower, ipaqBattery;
   DWORD pwm;             // last word written to the pulse-width register
   int driverRoot;        // 0 HKCU, 1 HKLM: where the backlight driver reads
@@ -25,7 +30,8 @@ struct State {
 
 void Defaults(State* s);
 
-// Serialises access across processes; Load/Save only while locked.
+// Serialises access across processes; Load/Save only while locked. Locks
+// nest within a thread.
 class Lock {
  public:
   Lock();
@@ -33,14 +39,17 @@ class Lock {
   Lock(const Lock&) = delete;
   Lock& operator=(const Lock&) = delete;
  private:
-  HANDLE mutex_;
+  bool held_;
 };
 
-bool Load(State* s);  // false: no state file yet (defaults are filled)
+bool Load(State* s);  // false: no state yet (defaults are filled)
 bool Save(const State& s);
 // Appends one line to the call record.
 void Record(const wchar_t* format, ...);
 void ClearRecord();
+// Brings C:\handheld\state.txt and calls.log up to date with the state and
+// every call recorded so far, for readers of the files.
+bool WriteOut();
 // Folder of the handheld's own files (state, record, spare parts).
 const wchar_t* Folder();
 // The panel level that an AC line byte of the current source selects.
