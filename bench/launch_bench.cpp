@@ -104,8 +104,8 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   double m = Median(measured), b = Median(baseline);
-  fwprintf(stderr, L"%ls: medians %.1f ms and %.1f ms of %d runs each\n", argv[1], m * 1000,
-           b * 1000, runs);
+  // The times themselves, for a person reading the run; the figure is the ratio.
+  fwprintf(stderr, L"%ls: median %.2f ms against %.2f ms\n", argv[1], m * 1000, b * 1000);
   wprintf(L"%ls: %.2f\n", argv[1], m / b);
   return 0;
 }

@@ -2,18 +2,13 @@
 // never read back: the level last written per power source is remembered
 // in the settings key instead.
 #include "device_profile.h"
-#include "platform/ce.h"
+#include "library_function.h"
 #include "registry_values.h"
 #include "settings_key.h"
 
 namespace {
 typedef PVOID (*MapIoSpaceFunction)(LARGE_INTEGER address, ULONG bytes, BOOLEAN cached);
 typedef void (*UnmapIoSpaceFunction)(PVOID base, ULONG bytes);
-
-template <typename Function>
-Function Find(HMODULE module, const wchar_t* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
-}
 
 // Without "MmUnmapIoSpace" no mapping can be undone. Rather than leave the
 // backlight alone, the one mapping made is kept for the rest of the process
@@ -38,12 +33,12 @@ volatile DWORD* KeptRegister(MapIoSpaceFunction map, LARGE_INTEGER address) {
 void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
   if (!ceddk) return;
-  auto map = Find<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
+  auto map = FindFunction<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
   if (!map) {
     FreeLibrary(ceddk);
     return;
   }
-  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
+  auto unmap = FindFunction<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
   LARGE_INTEGER address;
   address.QuadPart = profile->registerAddress;  // high part 0
   if (unmap) {

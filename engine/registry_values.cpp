@@ -1,7 +1,8 @@
 #include "registry_values.h"
 
-#include <string.h>
 #include <wchar.h>
+
+#include "bounded_text.h"
 
 bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
   BYTE bytes[4] = {};
@@ -35,9 +36,8 @@ bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width, Typ
   } else if (units >= static_cast<DWORD>(width)) {
     return false;
   }
-  if (wmemchr(scratch, 0, units)) units = static_cast<DWORD>(wcslen(scratch));
-  memcpy(field, scratch, units * sizeof(wchar_t));
-  field[units] = 0;
+  // The text ends at its first terminator.
+  CopyBoundedText(field, static_cast<size_t>(width), scratch, units);
   return true;
 }
 
@@ -56,8 +56,7 @@ void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text, int widt
   wchar_t scratch[128];
   size_t units = wcsnlen(text, static_cast<size_t>(width - 1));
   if (units >= sizeof(scratch) / sizeof(scratch[0])) return;
-  memcpy(scratch, text, units * sizeof(wchar_t));
-  scratch[units] = 0;
+  CopyBoundedText(scratch, sizeof(scratch) / sizeof(scratch[0]), text, units);
   RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(scratch),
                  static_cast<DWORD>((units + 1) * sizeof(wchar_t)));
 }

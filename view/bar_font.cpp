@@ -1,14 +1,11 @@
 #include "view/bar_font.h"
 
-#include <wchar.h>
+#include "engine/bounded_text.h"
 
 HFONT CreateBarFont(const ViewSettings& settings) {
   LOGFONTW lf;
   if (!GetObjectW(GetStockObject(SYSTEM_FONT), sizeof lf, &lf)) ZeroMemory(&lf, sizeof lf);
-  size_t nameChars = wcsnlen(settings.fontName, ViewSettings::kFontNameWidth);
-  if (nameChars >= LF_FACESIZE) nameChars = LF_FACESIZE - 1;
-  wmemcpy(lf.lfFaceName, settings.fontName, nameChars);
-  lf.lfFaceName[nameChars] = 0;
+  CopyBoundedText(lf.lfFaceName, LF_FACESIZE, settings.fontName, ViewSettings::kFontNameWidth);
   lf.lfHeight = settings.fontSize;
   lf.lfWeight = settings.fontBold ? 700 : 400;
   lf.lfItalic = settings.fontItalic;

@@ -1,9 +1,8 @@
 #include "view_settings.h"
 
-#include <wchar.h>
-
-#include "engine/device_profile.h"
+#include "engine/bounded_text.h"
 #include "engine/registry_values.h"
+#include "engine/settings_key.h"
 
 bool LargeScreen = false;
 
@@ -16,18 +15,11 @@ const wchar_t* const kColorNames[ColorSlotCount] = {L"Cl0", L"Cl1", L"Cl2", L"Cl
 const COLORREF kDefaultColors[ColorSlotCount] = {0xFF8C78, 0x962828, 0xFFFFFF, 0xFF8C78,
                                                  0xFFFFFF, 0x960000, 0xFFDCC8, 0x960000};
 
-template <int N>
-void CopyText(wchar_t (&field)[N], const wchar_t* text) {
-  size_t length = wcsnlen(text, N - 1);
-  wmemcpy(field, text, length);
-  field[length] = 0;
-}
-
 }  // namespace
 
 ViewSettings::ViewSettings() {
-  CopyText(skinFolder, L"small");
-  CopyText(fontName, L"Tahoma");
+  CopyBoundedText(skinFolder, kSkinFolderWidth, L"small", kSkinFolderWidth);
+  CopyBoundedText(fontName, kFontNameWidth, L"Tahoma", kFontNameWidth);
   fontSize = 11;
   fontBold = 1;
   fontItalic = 0;
@@ -50,8 +42,7 @@ ViewSettings::ViewSettings() {
 
 int ViewSettings::Load() {
   HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-    return 0;
+  if (!OpenSettingsKey(false, &key)) return 0;
   ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth, ListedType);
   ReadTextValue(key, L"FnN", fontName, kFontNameWidth, ListedType);
   DWORD font;
@@ -81,9 +72,7 @@ int ViewSettings::Load() {
 
 int ViewSettings::Save() {
   HKEY key;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return 0;
+  if (!OpenSettingsKey(true, &key)) return 0;
   WriteTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
   WriteTextValue(key, L"FnN", fontName, kFontNameWidth);
   WriteDwordValue(key, L"Fnt", fontSize | static_cast<DWORD>(fontBold) << 8 |

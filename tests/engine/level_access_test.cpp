@@ -708,6 +708,14 @@ TEST_F(EngineTest, PwmRegisterWithoutUnmapKeepsOneMapping) {
   EXPECT_EQ((Record{L"partial MmMapIoSpace address=0x40B00014 bytes=4 cached=0"}), Calls())
       << "one mapping for five writes";
   EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL"));
+  // A profile naming another register maps that one and keeps it instead.
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_map_only.dll", L"CEDDK.DLL"));
+  p.registerAddress = 0x40C00020;
+  EXPECT_EQ(1, p.SetLevel(5));
+  EXPECT_EQ(1, p.SetLevel(1));
+  EXPECT_EQ(1u, *reg);
+  EXPECT_EQ((Record{L"partial MmMapIoSpace address=0x40C00020 bytes=4 cached=0"}), Calls());
   UnmapViewOfFile(const_cast<DWORD*>(reg));
   CloseHandle(section);
 }
