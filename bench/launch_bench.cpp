@@ -54,6 +54,8 @@ int wmain(int argc, wchar_t** argv) {
   }
   double m = Median(measured), b = Median(baseline);
   if (m <= 0 || b <= 0) return 1;
+  // The times themselves, for a person reading the run; the figure is the ratio.
+  fwprintf(stderr, L"%ls: median %.2f ms against %.2f ms\n", argv[1], m * 1000, b * 1000);
   wprintf(L"%ls: %.2f\n", argv[1], m / b);
   return 0;
 }

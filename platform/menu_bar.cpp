@@ -126,10 +126,22 @@ void OnPaint(Window* w) {
 
 // The toolbar messages a program sends a device's menu bar.
 LRESULT OnToolbarMessage(Window* w, UINT message, WPARAM wParam, LPARAM lParam) {
-  int index = message == TB_BUTTONCOUNT ? -1 : IndexOfCommand(*w, wParam);
+  int index = message == TB_BUTTONCOUNT || message == TB_GETBUTTON ? -1 : IndexOfCommand(*w, wParam);
   switch (message) {
     case TB_BUTTONCOUNT:
       return w->layout.count;
+    case TB_GETBUTTON: {  // by position
+      if (wParam >= static_cast<WPARAM>(w->layout.count) || !lParam) return FALSE;
+      const menu_bar::Button& b = w->layout.buttons[wParam];
+      TBBUTTON* out = reinterpret_cast<TBBUTTON*>(lParam);
+      ZeroMemory(out, sizeof(*out));
+      out->iBitmap = b.image == menu_bar::kNoImage ? I_IMAGENONE : b.image;
+      out->idCommand = b.command;
+      out->fsState = static_cast<BYTE>(b.state);
+      out->fsStyle = static_cast<BYTE>(b.style);
+      out->iString = reinterpret_cast<INT_PTR>(w->texts[wParam]);
+      return TRUE;
+    }
     case TB_GETBUTTONTEXTW: {
       if (index < 0) return -1;
       int length = lstrlenW(w->texts[index]);
@@ -201,6 +213,7 @@ LRESULT CALLBACK BarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
       OnPaint(w);
       return 0;
     case TB_BUTTONCOUNT:
+    case TB_GETBUTTON:
     case TB_GETBUTTONTEXTW:
     case TB_GETRECT:
     case TB_ENABLEBUTTON:

@@ -1,5 +1,8 @@
 // The simulated handheld's hardware state, shared by every process on the
-// handheld and kept in a file so it outlives them. Callers lock, read,
+// handheld. Like hardware, it costs its callers next to nothing: the state
+// and the call record live in memory that every process maps (a file of the
+// handheld's, so it outlives them), and the text forms state.txt and
+// calls.log are written out when asked (WriteOut). Callers lock, read,
 // change, save, unlock; every hardware call appends one line to the record.
 #pragma once
 #include <windows.h>
@@ -27,7 +30,8 @@ struct State {
 
 void Defaults(State* s);
 
-// Serialises access across processes; Load/Save only while locked.
+// Serialises access across processes; Load/Save only while locked. Locks
+// nest within a thread.
 class Lock {
  public:
   Lock();
@@ -35,14 +39,17 @@ class Lock {
   Lock(const Lock&) = delete;
   Lock& operator=(const Lock&) = delete;
  private:
-  HANDLE mutex_;
+  bool held_;
 };
 
-bool Load(State* s);  // false: no state file yet (defaults are filled)
+bool Load(State* s);  // false: no state yet (defaults are filled)
 bool Save(const State& s);
 // Appends one line to the call record.
 void Record(const wchar_t* format, ...);
 void ClearRecord();
+// Brings C:\handheld\state.txt and calls.log up to date with the state and
+// every call recorded so far, for readers of the files.
+bool WriteOut();
 // Folder of the handheld's own files (state, record, spare parts).
 const wchar_t* Folder();
 // The panel level that an AC line byte of the current source selects.

@@ -166,6 +166,7 @@ int wmain(int argc, wchar_t** argv) {
   State s;
   hw::Load(&s);
   if (argc == 1) {
+    hw::WriteOut();
     Show(s);
     return 0;
   }
@@ -175,7 +176,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const Component& c : kComponents)
       if (c.file) PlaceLibrary(c.file, true);
     hw::ClearRecord();
-    return hw::Save(s) ? 0 : 1;
+    return hw::Save(s) && hw::WriteOut() ? 0 : 1;
   }
   for (int i = 1; i < argc; ++i) {
     wchar_t arg[256];
@@ -186,5 +187,7 @@ int wmain(int argc, wchar_t** argv) {
       return rc;
     }
   }
-  return hw::Save(s) ? 0 : 1;
+  // The text form too: ./handheld reads the components and the screen size
+  // from state.txt.
+  return hw::Save(s) && hw::WriteOut() ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 
 #include "taskbar_window.h"
 #include "today_layout.h"
+#include "today_screen_window.h"
+#include "today_shell.h"
 
 namespace taskbar {
 
@@ -27,6 +29,7 @@ class TaskBar {
   void OnPaint();
   void OnStylusDown(LPARAM lParam);
   void OnStylusUp(LPARAM lParam);
+  LRESULT OnCopyData(const COPYDATASTRUCT* data);
   void OnDestroy();
 
   HWND window_ = nullptr;
@@ -73,6 +76,8 @@ LRESULT TaskBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lParam) != window_) pressed_ = kNoPart;
       return 0;
+    case WM_COPYDATA:
+      return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -182,6 +187,18 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
   if (pressed == kDonePart && view_.done && followed_)
     PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
   if (pressed == kStartPart) SetForegroundWindow(today_);
+}
+
+// A grab request as the Today screen takes one, for the bar itself.
+LRESULT TaskBar::OnCopyData(const COPYDATASTRUCT* data) {
+  if (!data || data->dwData != today::kGrabData || data->cbData != sizeof(today::GrabRequest) ||
+      !data->lpData)
+    return 0;
+  today::GrabRequest request;
+  memcpy(&request, data->lpData, sizeof(request));
+  request.path[MAX_PATH - 1] = 0;
+  UpdateWindow(window_);
+  return today::GrabWindow(window_, request.path) ? 1 : 0;
 }
 
 void TaskBar::OnDestroy() {

@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <wchar.h>
 
-#include "engine/bounded_text.h"
+#include "view/bar_font.h"
 #include "view/bar_geometry.h"
 #include "view/level_bar.h"
 
@@ -45,14 +45,7 @@ void DrawShapes(const LevelBar& bar, const ViewSettings& settings, HDC hdc, int 
 
 void DrawUnits(const LevelBar& bar, const ViewSettings& settings, const DeviceProfile& profile,
                HDC hdc) {
-  LOGFONTW lf;
-  if (!GetObjectW(GetStockObject(SYSTEM_FONT), sizeof lf, &lf)) ZeroMemory(&lf, sizeof lf);
-  CopyBoundedText(lf.lfFaceName, LF_FACESIZE, settings.fontName, ViewSettings::kFontNameWidth);
-  lf.lfHeight = settings.fontSize;
-  lf.lfWeight = settings.fontBold ? 700 : 400;
-  lf.lfItalic = settings.fontItalic;
-  lf.lfQuality = settings.fontSmoothed ? 5 : 0;
-  HFONT font = CreateFontIndirectW(&lf);
+  HFONT font = CreateBarFont(settings);
   HGDIOBJ oldFont = SelectObject(hdc, font);
 
   wchar_t text[24];

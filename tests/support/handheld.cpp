@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "simulator/hw_state.h"
+
 namespace handheld {
 
 const wchar_t kInstallFolder[] = L"C:\\Program Files\\Orvane\\Lumora\\";
@@ -41,6 +43,7 @@ bool Device(const std::wstring& args) {
 
 std::vector<std::wstring> Calls(bool withPowerQueries) {
   std::vector<std::wstring> lines;
+  hw::WriteOut();
   FILE* f = _wfopen(L"C:\\handheld\\calls.log", L"rt, ccs=UTF-8");
   if (!f) return lines;
   wchar_t line[600];
@@ -55,6 +58,7 @@ std::vector<std::wstring> Calls(bool withPowerQueries) {
 }
 
 DWORD PanelLevel() {
+  hw::WriteOut();
   FILE* f = _wfopen(L"C:\\handheld\\state.txt", L"rt, ccs=UTF-8");
   DWORD level = 0;
   if (!f) return level;
