@@ -47,13 +47,14 @@ const int32_t kMaxPixels = 200000;
 uint8_t g_random[kMaxPixels * 4];
 uint16_t g_start[kMaxPixels], g_product[kMaxPixels], g_literal[kMaxPixels];
 
-// What lies on the screen under a skin: a soft gradient, as the Today
-// screen's background.
+// What lies on the screen under a skin: the section holds a 5-5-5 copy of
+// the screen (bit 15 clear), here a soft gradient like the Today screen's
+// background.
 void Background(int32_t width, int32_t height) {
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) {
-      uint32_t b = 31 - uint32_t(y * 8 / (height ? height : 1)), g = 24 + uint32_t(x * 7 / width);
-      g_start[y * width + x] = uint16_t((x & 1) << 15 | (20 + uint32_t(y & 3)) << 10 | g << 5 | b);
+      uint32_t b = 31 - uint32_t(y * 8 / height), g = 24 + uint32_t(x * 7 / width);
+      g_start[y * width + x] = uint16_t((20 + uint32_t(y & 3)) << 10 | g << 5 | b);
     }
   for (int32_t i = 0; i < width * height; ++i) g_product[i] = g_literal[i] = g_start[i];
 }
