@@ -5,7 +5,6 @@
 #include "platform/ce.h"
 
 namespace {
-const DWORD kPathChars = 260;
 const wchar_t kSuffix[] = L".mui";
 const UINT kNoText = 5511;
 const UINT kYesText = 5513;
@@ -23,12 +22,12 @@ LanguageResources::~LanguageResources() { Unload(); }
 
 void LanguageResources::Load(int useLibrary) {
   Unload();
-  wchar_t path[kPathChars];
+  wchar_t path[MAX_PATH];
   if (useLibrary && module) {
-    DWORD length = GetModuleFileNameW(module, path, kPathChars);
+    DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
     // The library's name is the module's full name with the suffix; a name
     // that would not fit is not cut short.
-    if (length > 0 && length + wcslen(kSuffix) < kPathChars) {
+    if (length > 0 && length + wcslen(kSuffix) < MAX_PATH) {
       wmemcpy(path + length, kSuffix, wcslen(kSuffix) + 1);
       resources = LoadLibraryW(path);
     }

@@ -5,16 +5,15 @@
 namespace {
 
 const wchar_t kItemsKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\";
-const int kKeyNameChars = 260;
 // The Today screen's notice to reload its items.
 const WPARAM kReloadItems = 0xF2;
 
 // A name that does not fit is refused: cut short it would name another key.
-bool ItemKeyName(const wchar_t* item, wchar_t (&name)[kKeyNameChars]) {
+bool ItemKeyName(const wchar_t* item, wchar_t (&name)[MAX_PATH]) {
   if (!item) return false;
-  int written = _snwprintf(name, kKeyNameChars, L"%s%s", kItemsKey, item);
-  name[kKeyNameChars - 1] = 0;
-  return written >= 0 && written < kKeyNameChars;
+  int written = _snwprintf(name, MAX_PATH, L"%s%s", kItemsKey, item);
+  name[MAX_PATH - 1] = 0;
+  return written >= 0 && written < MAX_PATH;
 }
 
 void SetDword(HKEY key, const wchar_t* name, DWORD value) {
@@ -24,7 +23,7 @@ void SetDword(HKEY key, const wchar_t* name, DWORD value) {
 }  // namespace
 
 int IsTodayItemEnabled(const wchar_t* item) {
-  wchar_t name[kKeyNameChars];
+  wchar_t name[MAX_PATH];
   if (!ItemKeyName(item, name)) return 0;
   HKEY key;
   // CE ignores the access mask; the desktop registry refuses a query on a key
@@ -39,7 +38,7 @@ int IsTodayItemEnabled(const wchar_t* item) {
 
 int RegisterTodayItem(const wchar_t* item, const wchar_t* libraryPath, DWORD options,
                       DWORD selectability, DWORD enabled) {
-  wchar_t name[kKeyNameChars];
+  wchar_t name[MAX_PATH];
   if (!ItemKeyName(item, name) || !libraryPath) return 0;
   int wasEnabled = IsTodayItemEnabled(item);
   HKEY key;

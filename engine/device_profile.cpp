@@ -2,19 +2,9 @@
 
 #include <string.h>
 
-#include "platform/ce.h"
+#include "library_function.h"
 #include "registry_values.h"
 #include "settings_key.h"
-
-const wchar_t kSettingsKey[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
-
-bool OpenSettingsKey(bool forWriting, HKEY* key) {
-  if (forWriting)
-    return RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr,
-                           REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key,
-                           nullptr) == ERROR_SUCCESS;
-  return RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_READ, key) == ERROR_SUCCESS;
-}
 
 DeviceProfile::DeviceProfile() {
   memset(batteryValueName, 0, sizeof(batteryValueName));
@@ -38,9 +28,9 @@ DeviceProfile::~DeviceProfile() { ReleaseVendorLibrary(); }
 int DeviceProfile::Load() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
-  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
-  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth);
-  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
+  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth, AnyType);
+  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth, AnyType);
+  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth, AnyType);
   struct {
     const wchar_t* name;
     DWORD* field;
@@ -50,7 +40,7 @@ int DeviceProfile::Load() {
       {L"Max", &maxLevel},     {L"Stp", &step},           {L"Pwr", &powerLevel},
       {L"Prv", &previousLevel}, {L"Pxa", &registerAddress},
   };
-  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field);
+  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field, AnyType);
   if (method == VendorLibrary)
     BindVendorLibrary();
   else
@@ -79,21 +69,17 @@ int DeviceProfile::Save() {
   return 1;
 }
 
-namespace {
-VendorLevelFunction Find(HMODULE module, const wchar_t* name) {
-  return reinterpret_cast<VendorLevelFunction>(
-      reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
-}
-}  // namespace
-
 int DeviceProfile::BindVendorLibrary() {
   ReleaseVendorLibrary();
   vendorModule = LoadLibraryW(L"iPAQUtil.dll");
   if (!vendorModule) return 0;
-  setOnPower = Find(vendorModule, L"iPAQSetOnPowerBrightnessLevel");
-  setOnBattery = Find(vendorModule, L"iPAQSetOnBatteryBrightnessLevel");
-  getOnPower = Find(vendorModule, L"iPAQGetOnPowerBrightnessLevel");
-  getOnBattery = Find(vendorModule, L"iPAQGetOnBatteryBrightnessLevel");
+  auto find = [this](const wchar_t* name) {
+    return FindFunction<VendorLevelFunction>(vendorModule, name);
+  };
+  setOnPower = find(L"iPAQSetOnPowerBrightnessLevel");
+  setOnBattery = find(L"iPAQSetOnBatteryBrightnessLevel");
+  getOnPower = find(L"iPAQGetOnPowerBrightnessLevel");
+  getOnBattery = find(L"iPAQGetOnBatteryBrightnessLevel");
   return setOnPower || setOnBattery || getOnPower || getOnBattery;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "engine/settings_key.h"
+
 enum AccessMethod : DWORD {
   RegistryOnly = 0,
   RegistryAndDriver = 1,
@@ -12,10 +14,6 @@ enum AccessMethod : DWORD {
   BacklightDriver = 5,
   PwmRegister = 100,
 };
-
-// The key that holds the device profile, the remembered levels and the
-// view settings.
-extern const wchar_t kSettingsKey[];
 
 typedef BOOL (*VendorLevelFunction)(DWORD* level);
 

@@ -128,7 +128,7 @@ DWORD GetRegistryLevel(const DeviceProfile& p, bool onPower) {
   HKEY key;
   if (!OpenBranch(p, false, &key)) return 0;
   DWORD level = 0;
-  ReadDwordValue(key, onPower ? p.powerValueName : p.batteryValueName, &level);
+  ReadDwordValue(key, onPower ? p.powerValueName : p.batteryValueName, &level, AnyType);
   RegCloseKey(key);
   return level;
 }

@@ -2,7 +2,7 @@
 // never read back: the level last written per power source is remembered
 // in the settings key instead.
 #include "device_profile.h"
-#include "platform/ce.h"
+#include "library_function.h"
 #include "registry_values.h"
 #include "settings_key.h"
 
@@ -10,30 +10,48 @@ namespace {
 typedef PVOID (*MapIoSpaceFunction)(LARGE_INTEGER address, ULONG bytes, BOOLEAN cached);
 typedef void (*UnmapIoSpaceFunction)(PVOID base, ULONG bytes);
 
-template <typename Function>
-Function Find(HMODULE module, const wchar_t* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(ce::GetProcAddressW(module, name)));
+// Without "MmUnmapIoSpace" no mapping can be undone. Rather than leave the
+// backlight alone, the one mapping made is kept for the rest of the process
+// and every later write of that register goes through it: one mapping lost,
+// not one per write (one more only when the profile names another address).
+struct KeptMapping {
+  DWORD address;
+  volatile DWORD* word;
+};
+KeptMapping g_kept = {0, nullptr};
+
+volatile DWORD* KeptRegister(MapIoSpaceFunction map, LARGE_INTEGER address) {
+  DWORD wanted = static_cast<DWORD>(address.QuadPart);
+  if (g_kept.word && g_kept.address == wanted) return g_kept.word;
+  volatile DWORD* word = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
+  if (word) g_kept = {wanted, word};
+  return word;
 }
+
 }  // namespace
 
-// Both functions are looked up before mapping: a mapping that cannot be
-// undone would be lost with every write.
 void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
   if (!ceddk) return;
-  auto map = Find<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
-  auto unmap = Find<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
-  if (!map || !unmap) {
+  auto map = FindFunction<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
+  if (!map) {
     FreeLibrary(ceddk);
     return;
   }
+  auto unmap = FindFunction<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
   LARGE_INTEGER address;
   address.QuadPart = profile->registerAddress;  // high part 0
-  volatile DWORD* reg = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
-  if (reg) {
-    *reg = level;
-    unmap(const_cast<DWORD*>(reg), sizeof(DWORD));
+  if (unmap) {
+    volatile DWORD* reg = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
+    if (reg) {
+      *reg = level;
+      unmap(const_cast<DWORD*>(reg), sizeof(DWORD));
+    }
+  } else {
+    volatile DWORD* reg = KeptRegister(map, address);
+    if (reg) *reg = level;
   }
+  // The register is never read back: what was written is remembered.
   HKEY key;
   if (OpenSettingsKey(true, &key)) {
     WriteDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", level);
@@ -46,7 +64,7 @@ DWORD ReadRegisterLevel() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
   DWORD level = 0;
-  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level);
+  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level, AnyType);
   RegCloseKey(key);
   return level;
 }

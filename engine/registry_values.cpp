@@ -1,19 +1,24 @@
 #include "registry_values.h"
 
-#include <string.h>
 #include <wchar.h>
 
-bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field) {
-  DWORD value = 0, size = sizeof(value), type = 0;
-  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                       &size) != ERROR_SUCCESS)
-    return false;
-  if (type != REG_DWORD || size != sizeof(value)) return false;
+#include "bounded_text.h"
+
+bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
+  BYTE bytes[4] = {};
+  DWORD size = sizeof(bytes), type = 0;
+  // A value wider than the buffer fails here (more data) and is not taken.
+  if (RegQueryValueExW(key, name, nullptr, &type, bytes, &size) != ERROR_SUCCESS) return false;
+  if (rule == ListedType && (type != REG_DWORD || size != sizeof(bytes))) return false;
+  // An empty value holds no number.
+  if (size == 0 || size > sizeof(bytes)) return false;
+  DWORD value = 0;
+  for (DWORD i = 0; i < size; ++i) value |= static_cast<DWORD>(bytes[i]) << (8 * i);
   *field = value;
   return true;
 }
 
-bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
+bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width, TypeRule rule) {
   // Read into scratch: after a failed read the buffer's content is undefined.
   wchar_t scratch[128];
   if (width <= 0 || width > 128) return false;
@@ -21,7 +26,8 @@ bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
   if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(scratch),
                        &size) != ERROR_SUCCESS)
     return false;
-  if (type != REG_SZ || size % sizeof(wchar_t)) return false;
+  if (rule == ListedType && (type != REG_SZ || size % sizeof(wchar_t))) return false;
+  if (size > static_cast<DWORD>(width) * sizeof(wchar_t)) return false;
   DWORD units = size / sizeof(wchar_t);
   // The text must end inside the field: stored with its terminator, or
   // stored without one but short enough to take it.
@@ -30,9 +36,8 @@ bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width) {
   } else if (units >= static_cast<DWORD>(width)) {
     return false;
   }
-  if (wmemchr(scratch, 0, units)) units = static_cast<DWORD>(wcslen(scratch));
-  memcpy(field, scratch, units * sizeof(wchar_t));
-  field[units] = 0;
+  // The text ends at its first terminator.
+  CopyBoundedText(field, static_cast<size_t>(width), scratch, units);
   return true;
 }
 
@@ -51,8 +56,7 @@ void WriteTextValue(HKEY key, const wchar_t* name, const wchar_t* text, int widt
   wchar_t scratch[128];
   size_t units = wcsnlen(text, static_cast<size_t>(width - 1));
   if (units >= sizeof(scratch) / sizeof(scratch[0])) return;
-  memcpy(scratch, text, units * sizeof(wchar_t));
-  scratch[units] = 0;
+  CopyBoundedText(scratch, sizeof(scratch) / sizeof(scratch[0]), text, units);
   RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(scratch),
                  static_cast<DWORD>((units + 1) * sizeof(wchar_t)));
 }

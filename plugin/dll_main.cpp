@@ -2,6 +2,7 @@
 // ordinal 240 and runs the options dialog with ordinal 241.
 #include <windows.h>
 
+#include "common/settings_event.h"
 #include "item_window.h"
 #include "launch_config.h"
 #include "plugin_state.h"
@@ -20,13 +21,12 @@ void Attach(HINSTANCE instance) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = kItemClass;
   RegisterClassW(&wc);
-  Plugin.settingsEvent = CreateEventW(nullptr, TRUE, FALSE, kSettingsEventName);
+  Plugin.settingsEvent = OpenSettingsEvent();
 }
 
 void Detach() {
   UnregisterClassW(kItemClass, Plugin.module);
-  if (Plugin.settingsEvent) CloseHandle(Plugin.settingsEvent);
-  Plugin.settingsEvent = nullptr;
+  CloseSettingsEvent(&Plugin.settingsEvent);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 const wchar_t kItemClass[] = L"Lumora 1.4.3";
-const wchar_t kSettingsEventName[] = L"LumoraNSEv";
 
 PluginState::PluginState()
     : module(nullptr),

@@ -24,7 +24,6 @@ struct PluginState {
 extern PluginState Plugin;
 
 extern const wchar_t kItemClass[];           // "Lumora 1.4.3"
-extern const wchar_t kSettingsEventName[];   // "LumoraNSEv"
 
 // Profile, view settings, bar layout, item height and language library, all
 // read again.

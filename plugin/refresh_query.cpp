@@ -1,3 +1,4 @@
+#include "common/settings_event.h"
 #include "item_window.h"
 #include "plugin_state.h"
 #include "today_item_record.h"
@@ -15,10 +16,8 @@ bool ShellStarting() {
   return starting;
 }
 
-bool TakeSettingsChange() {
-  if (!Plugin.settingsEvent || WaitForSingleObject(Plugin.settingsEvent, 0) != WAIT_OBJECT_0)
-    return false;
-  ResetEvent(Plugin.settingsEvent);
+bool ReloadOnSettingsChange() {
+  if (!TakeSettingsChange(Plugin.settingsEvent)) return false;
   ReloadPluginSettings();
   return true;
 }
@@ -42,7 +41,7 @@ void FollowPowerSource() {
 
 LRESULT OnQueryRefresh(void* item) {
   if (ShellStarting()) return 0;
-  LRESULT result = TakeSettingsChange() ? 1 : 0;
+  LRESULT result = ReloadOnSettingsChange() ? 1 : 0;
   if (SizeItem(static_cast<TodayListItem*>(item))) result = 1;
   FollowPowerSource();
   DWORD level = 0;

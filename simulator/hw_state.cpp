@@ -53,6 +53,7 @@ const Field kFields[] = {
     INT_FIELD(L"ipaq", ipaq),
     INT_FIELD(L"ceddk", ceddk),
     DW_FIELD(L"bkl1-setting", bkl1Setting),
+    DW_FIELD(L"bkl1-answer", bkl1Answer),
     DW_FIELD(L"ipaq-power", ipaqPower),
     DW_FIELD(L"ipaq-battery", ipaqBattery),
     DW_FIELD(L"pwm", pwm),
@@ -195,6 +196,7 @@ void Defaults(State* s) {
   Copy(s->oem, 64, L"ORVANE HANDHELD");
   s->bkl1 = s->escape = s->driver = s->ipaq = s->ceddk = 1;
   s->bkl1Setting = 5;
+  s->bkl1Answer = kNoAnswer;
   s->panel = 5;
   s->ipaqPower = s->ipaqBattery = 5;
   s->pwm = 5;

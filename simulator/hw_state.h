@@ -10,6 +10,7 @@
 namespace hw {
 
 enum Power { kBattery = 0, kExternal = 1, kUnknown = 2, kFail = 3 };
+const DWORD kNoAnswer = 0xFFFFFFFF;
 
 struct State {
   int power;             // Power
@@ -17,6 +18,7 @@ struct State {
   DWORD panel;           // the level a person sees
   int bkl1, escape, driver, ipaq, ceddk;  // component present
   DWORD bkl1Setting;     // 0..10, 0 brightest
+  DWORD bkl1Answer;      // put in a 4-byte output buffer; kNoAnswer: none
   DWORD ipaqPower, ipaqBattery;
   DWORD pwm;             // last word written to the pulse-width register
   int driverRoot;        // 0 HKCU, 1 HKLM: where the backlight driver reads

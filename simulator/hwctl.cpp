@@ -84,6 +84,14 @@ int Apply(State* s, wchar_t* arg) {
     s->bkl1Setting = wcstoul(value, nullptr, 10);
     return 0;
   }
+  if (!wcscmp(key, L"bkl1-answer")) {
+    wchar_t* end = nullptr;
+    unsigned long answer = wcstoul(value, &end, 10);
+    if (!wcscmp(value, L"off")) s->bkl1Answer = hw::kNoAnswer;
+    else if (*value && !*end && answer != hw::kNoAnswer) s->bkl1Answer = answer;
+    else return 2;
+    return 0;
+  }
   if (!wcscmp(key, L"screen")) {
     int w = 0, h = 0;
     if (swscanf(value, L"%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 2000 || h > 2000)
@@ -121,6 +129,9 @@ void Show(const State& s) {
     Printf(L" %ls=%ls", c.name, s.*c.flag ? L"on" : L"off");
   Printf(L"\nbacklight driver reads: %ls\\%ls, %ls (battery) / %ls (external)\n",
          s.driverRoot ? L"HKLM" : L"HKCU", s.driverKey, s.driverBattery, s.driverPower);
+  if (s.bkl1Answer != hw::kNoAnswer)
+    Printf(L"BKL1: answers %lu through an output buffer\n",
+           static_cast<unsigned long>(s.bkl1Answer));
   Printf(L"BKL1: setting %lu; register 0x40B00014 = %lu; iPAQ power %lu battery %lu\n",
          static_cast<unsigned long>(s.bkl1Setting), static_cast<unsigned long>(s.pwm),
          static_cast<unsigned long>(s.ipaqPower), static_cast<unsigned long>(s.ipaqBattery));

@@ -81,10 +81,19 @@ __declspec(dllexport) BOOL WINAPI SimDeviceIoControl(HANDLE device, DWORD code,
   hw::Load(&s);
   wchar_t words[160];
   Words(words, 160, in, inSize);
-  hw::Record(L"DeviceIoControl BKL1: code=0x%lX in=%ls insize=%lu outsize=%lu",
-             static_cast<unsigned long>(code), words,
-             static_cast<unsigned long>(inSize), static_cast<unsigned long>(outSize));
   if (returned) *returned = 0;
+  // A driver that answers (bkl1-answer) puts its level in a 4-byte output
+  // buffer of any code but 0x3000014, which answers in its input record.
+  bool answers = s.bkl1Answer != hw::kNoAnswer && code != kStreamCode && out && outSize >= 4;
+  wchar_t answered[32] = L"";
+  if (answers) {
+    memcpy(out, &s.bkl1Answer, 4);
+    if (returned) *returned = 4;
+    _snwprintf(answered, 31, L" out=%lu", static_cast<unsigned long>(s.bkl1Answer));
+  }
+  hw::Record(L"DeviceIoControl BKL1: code=0x%lX in=%ls insize=%lu outsize=%lu%ls",
+             static_cast<unsigned long>(code), words,
+             static_cast<unsigned long>(inSize), static_cast<unsigned long>(outSize), answered);
   if (code == kStreamCode && in && inSize >= 8) {
     DWORD command = Word(in, 0);
     if (command == 12) {
@@ -99,7 +108,6 @@ __declspec(dllexport) BOOL WINAPI SimDeviceIoControl(HANDLE device, DWORD code,
   } else if (in && inSize >= 8 && Word(in, 0) == 2) {
     s.panel = hw::PanelFromSent(Word(in, 1));
   }
-  (void)out;  // no code answers through the output buffer
   hw::Save(s);
   return TRUE;
 }

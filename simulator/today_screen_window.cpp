@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "today_items.h"
+#include "taskbar.h"
 #include "today_layout.h"
 #include "today_shell.h"
 #include "today_windows.h"
@@ -390,9 +391,10 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   wc.lpszClassName = kWindowClass;
   if (!RegisterClassW(&wc) || !PaintBackground()) return 1;
-  if (!CreateWindowExW(0, kWindowClass, L"Desktop", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,
+  if (!CreateWindowExW(0, kWindowClass, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,
                        height_, nullptr, nullptr, instance, this))
     return 1;
+  taskbar::Create(instance, window_);  // over the title strip; ends with the screen
 
   // Reload notices posted to the desktop window reach us through this hook.
   wchar_t path[MAX_PATH];

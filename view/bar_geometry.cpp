@@ -65,7 +65,16 @@ uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t
   // the test keeps the division safe should that ever change.
   if (g.travel == 0) return min;
   int64_t offset = static_cast<int64_t>(x) - g.barLeft - g.thumbHalf;
-  return static_cast<uint32_t>(min + offset * range / g.travel);
+  // Thumb positions are truncated, so the position of a level's thumb often
+  // lies left of the level's exact place and, truncated once more, would
+  // map to the level below: a tap on the thumb would lower the level. A tap
+  // on the position of a level's thumb answers that level (the lowest of
+  // those sharing the pixel when the range is wider than the travel); every
+  // other tap maps as before. Both products stay below 2^48.
+  int64_t below = offset * range / g.travel;
+  int64_t lowest = (offset * range + g.travel - 1) / g.travel;
+  bool onThumb = lowest != below && g.travel * lowest / range == offset;
+  return static_cast<uint32_t>(min + (onThumb ? lowest : below));
 }
 
 uint32_t LevelPercent(uint32_t level, uint32_t min, uint32_t max) {

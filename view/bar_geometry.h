@@ -33,7 +33,10 @@ BarGeometry ComputeBarGeometry(int32_t x, int32_t y, int withIcon, bool largeScr
 // (max <= min) puts the thumb at barLeft.
 int32_t LevelToPosition(const BarGeometry& g, uint32_t level, uint32_t min, uint32_t max);
 
-// Level for a stylus x; min when max <= min.
+// Level for a stylus x, taken as the thumb's centre: min when max <= min.
+// A tap at the centre of a level's thumb, LevelToPosition + thumbHalf,
+// answers that level whenever the range is not wider than the travel; in a
+// wider range it answers a level whose thumb lies at that position.
 uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t max);
 
 // The units text's percentage, 0 to 100 (levels outside the range count as

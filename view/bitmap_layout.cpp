@@ -8,10 +8,6 @@ const uint32_t kBitFields = 3;
 
 uint32_t Read16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
 
-uint32_t Read32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
 // Two's complement reinterpretation without relying on the conversion of an
 // out-of-range unsigned value.
 int32_t Signed(uint32_t v) {
@@ -24,6 +20,10 @@ int Refuse(BitmapLayout* out) {
 }
 
 }  // namespace
+
+uint32_t Read32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 int IsAcceptedBitCount(const BitmapLayout& layout) {
   switch (layout.bitCount) {

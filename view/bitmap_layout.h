@@ -15,6 +15,9 @@ struct BitmapLayout {
   uint32_t stride;       // bytes per row, a multiple of 4
 };
 
+// The little-endian 32-bit field at p, as bitmap files store their sizes.
+uint32_t Read32(const uint8_t* p);
+
 // Fills *out from the block that starts with the header; 1 when the image is
 // described, 0 when not. An image is described only when the header size is
 // 40 or 12, width and height are representable (width not negative, height

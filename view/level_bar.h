@@ -4,13 +4,17 @@
 #include <windows.h>
 
 #include "engine/device_profile.h"
+#include "view/bar_geometry.h"
 #include "view/skin_image.h"
 #include "view/view_settings.h"
 
 // The level last read from or written to the engine, shared with the host.
 extern DWORD CurrentLevel;
 
-class LevelBar {
+// The bar's geometry fields (barLeft, barWidth, travel, barTop, barBottom,
+// thumbHalf, originX, originY) are its own: the arithmetic of bar_geometry.h
+// works on them in place.
+class LevelBar : public BarGeometry {
  public:
   // The bar works on its host's records.
   LevelBar(DeviceProfile* profile, ViewSettings* settings, HMODULE module);
@@ -29,14 +33,6 @@ class LevelBar {
   SkinImage leftImage;
   SkinImage rightImage;
   SkinImage thumbImage;
-  WORD barLeft;
-  WORD barWidth;
-  WORD travel;
-  WORD barTop;
-  WORD barBottom;
-  WORD thumbHalf;
-  WORD originX;
-  WORD originY;
   int grabOffset;
   HICON icon;
 

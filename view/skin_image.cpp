@@ -11,10 +11,6 @@ namespace {
 
 const DWORD kFileHeaderBytes = 14;
 
-DWORD Read32(const BYTE* p) {
-  return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
-}
-
 // Reads up to bytes from the file's current position; false on a read error.
 // Ends early at the end of the file.
 bool ReadUpTo(HANDLE file, BYTE* block, DWORD bytes, DWORD* total) {

@@ -1,9 +1,8 @@
 #include "view_settings.h"
 
-#include <wchar.h>
-
-#include "engine/device_profile.h"
+#include "engine/bounded_text.h"
 #include "engine/registry_values.h"
+#include "engine/settings_key.h"
 
 bool LargeScreen = false;
 
@@ -16,18 +15,11 @@ const wchar_t* const kColorNames[ColorSlotCount] = {L"Cl0", L"Cl1", L"Cl2", L"Cl
 const COLORREF kDefaultColors[ColorSlotCount] = {0xFF8C78, 0x962828, 0xFFFFFF, 0xFF8C78,
                                                  0xFFFFFF, 0x960000, 0xFFDCC8, 0x960000};
 
-template <int N>
-void CopyText(wchar_t (&field)[N], const wchar_t* text) {
-  size_t length = wcsnlen(text, N - 1);
-  wmemcpy(field, text, length);
-  field[length] = 0;
-}
-
 }  // namespace
 
 ViewSettings::ViewSettings() {
-  CopyText(skinFolder, L"small");
-  CopyText(fontName, L"Tahoma");
+  CopyBoundedText(skinFolder, kSkinFolderWidth, L"small", kSkinFolderWidth);
+  CopyBoundedText(fontName, kFontNameWidth, L"Tahoma", kFontNameWidth);
   fontSize = 11;
   fontBold = 1;
   fontItalic = 0;
@@ -50,39 +42,37 @@ ViewSettings::ViewSettings() {
 
 int ViewSettings::Load() {
   HKEY key;
-  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-    return 0;
-  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
-  ReadTextValue(key, L"FnN", fontName, kFontNameWidth);
+  if (!OpenSettingsKey(false, &key)) return 0;
+  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth, ListedType);
+  ReadTextValue(key, L"FnN", fontName, kFontNameWidth, ListedType);
   DWORD font;
-  if (ReadDwordValue(key, L"Fnt", &font)) {
+  if (ReadDwordValue(key, L"Fnt", &font, ListedType)) {
     fontSize = static_cast<BYTE>(font);
     fontBold = static_cast<BYTE>(font >> 8);
     fontItalic = static_cast<BYTE>(font >> 16);
     fontSmoothed = static_cast<BYTE>(font >> 24);
   }
-  ReadDwordValue(key, L"STr", &skinOpacity);
-  ReadDwordValue(key, L"Sld", &thumbShape);
-  ReadDwordValue(key, L"Uns", &unitsMode);
-  ReadDwordValue(key, L"UAl", &unitsAlign);
-  ReadDwordValue(key, L"MHg", &tapMode);
-  for (int i = 0; i < ColorSlotCount; ++i) ReadDwordValue(key, kColorNames[i], &colors[i]);
-  ReadDwordValue(key, L"Page", &lastPage);
-  ReadDwordValue(key, L"Device", &deviceMode);
-  ReadDwordValue(key, L"Lng", &language);
-  ReadDwordValue(key, L"Pop_Menu", &showMenuBar);
-  ReadDwordValue(key, L"ShowOK", &showOkButton);
-  ReadDwordValue(key, L"Pop_Keys", &captureKeys);
-  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds);
+  ReadDwordValue(key, L"STr", &skinOpacity, ListedType);
+  ReadDwordValue(key, L"Sld", &thumbShape, ListedType);
+  ReadDwordValue(key, L"Uns", &unitsMode, ListedType);
+  ReadDwordValue(key, L"UAl", &unitsAlign, ListedType);
+  ReadDwordValue(key, L"MHg", &tapMode, ListedType);
+  for (int i = 0; i < ColorSlotCount; ++i)
+    ReadDwordValue(key, kColorNames[i], &colors[i], ListedType);
+  ReadDwordValue(key, L"Page", &lastPage, ListedType);
+  ReadDwordValue(key, L"Device", &deviceMode, ListedType);
+  ReadDwordValue(key, L"Lng", &language, ListedType);
+  ReadDwordValue(key, L"Pop_Menu", &showMenuBar, ListedType);
+  ReadDwordValue(key, L"ShowOK", &showOkButton, ListedType);
+  ReadDwordValue(key, L"Pop_Keys", &captureKeys, ListedType);
+  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds, ListedType);
   RegCloseKey(key);
   return 1;
 }
 
 int ViewSettings::Save() {
   HKEY key;
-  if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-    return 0;
+  if (!OpenSettingsKey(true, &key)) return 0;
   WriteTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
   WriteTextValue(key, L"FnN", fontName, kFontNameWidth);
   WriteDwordValue(key, L"Fnt", fontSize | static_cast<DWORD>(fontBold) << 8 |

@@ -176,46 +176,70 @@ TEST(DeviceProfile, SaveBoundsUnterminatedTextsByTheirFields) {
 
 // Each stored value alone, loaded over a profile whose every field is
 // known: a value that is not taken leaves the whole record as it was, and
-// one that is taken changes its own field only.
-TEST(DeviceProfile, LoadTakesOnlyValuesThatFitTheirFields) {
+// one that is taken changes its own field only. The stored type is not
+// looked at; what counts is whether the bytes fit the field.
+TEST(DeviceProfile, LoadTakesValuesThatFitTheirFieldsWhateverTheirType) {
   Fresh fresh;
+  const std::wstring kUnterminated48 = Units(24, L'a');
   const struct Case {
     const wchar_t* name;
     DWORD type;
     std::vector<BYTE> data;
-    const wchar_t* takenText;  // null: not taken
+    const wchar_t* takenText;  // a text field's new content
+    DWORD takenNumber;         // a number field's new content
+    bool taken;
     const char* why;
   } cases[] = {
-      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, "24 units do not fit"},
-      {L"RNB", REG_SZ, TextBytes(Units(40, L'a'), true), nullptr, "40 units"},
-      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, "24 units do not fit"},
-      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), true), nullptr, "48 units do not fit"},
-      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), false), nullptr,
+      // Too large for the field: not taken, whatever the type.
+      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false, "24 units do not fit"},
+      {L"RNB", REG_SZ, TextBytes(Units(40, L'a'), true), nullptr, 0, false, "40 units"},
+      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false, "24 units do not fit"},
+      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), true), nullptr, 0, false, "48 units do not fit"},
+      {L"RNB", REG_EXPAND_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false,
+       "an expandable text of 24 units does not fit either"},
+      {L"Cpl", REG_BINARY, std::vector<BYTE>(97, 'x'), nullptr, 0, false, "97 bytes of 96"},
+      {L"Stp", REG_DWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, 0, false, "8 bytes"},
+      {L"Pwr", REG_QWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, 0, false, "a 64-bit number"},
+      {L"Min", REG_BINARY, Bytes({5, 0, 0, 0, 0}), nullptr, 0, false, "5 bytes"},
+      {L"Dev", REG_SZ, TextBytes(L"12", true), nullptr, 0, false, "a text of 6 bytes"},
+      // Texts that fill their fields without a terminator are refused: a
+      // field without one would be read past its end.
+      {L"RNB", REG_SZ, TextBytes(kUnterminated48, false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
-      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), false), nullptr,
+      {L"RNP", REG_BINARY, TextBytes(kUnterminated48, false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
-      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), false), nullptr,
+      {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
-      {L"RNB", REG_EXPAND_SZ, TextBytes(L"abc", true), nullptr, "not a plain text"},
-      {L"RNB", REG_BINARY, TextBytes(L"abc", true), nullptr, "not a text"},
-      {L"Cpl", REG_DWORD, Bytes({1, 0, 0, 0}), nullptr, "not a text"},
-      {L"RNP", REG_SZ, Bytes({'a', 0, 'b', 0, 'c'}), nullptr, "odd byte count"},
-      {L"Min", REG_BINARY, Bytes({5, 0, 0, 0}), nullptr, "not a number"},
-      {L"Max", REG_DWORD, Bytes({5, 0}), nullptr, "2 bytes"},
-      {L"Stp", REG_DWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, "8 bytes"},
-      {L"Pwr", REG_QWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, "a 64-bit number"},
-      {L"Dev", REG_SZ, TextBytes(L"2", true), nullptr, "a text where a number belongs"},
-      {L"Pxa", REG_DWORD, Bytes({}), nullptr, "empty"},
-      {L"Prv", REG_DWORD, Bytes({1, 2, 3}), nullptr, "3 bytes"},
-      {L"RNB", REG_SZ, TextBytes(Units(23, L'a'), true), L"aaaaaaaaaaaaaaaaaaaaaaa",
+      {L"Pxa", REG_DWORD, Bytes({}), nullptr, 0, false, "empty: no number"},
+      // Fitting values are taken as they are stored.
+      {L"RNB", REG_EXPAND_SZ, TextBytes(L"%TEMP%Brightness", true), L"%TEMP%Brightness", 0,
+       true, "an expandable text, taken as stored"},
+      {L"RNB", REG_BINARY, TextBytes(L"abc", true), L"abc", 0, true, "a text stored as bytes"},
+      {L"RNP", REG_MULTI_SZ, TextBytes(std::wstring(L"ab\0cd\0", 6), true), L"ab", 0, true,
+       "a list of texts: the first"},
+      {L"Cpl", REG_DWORD, Bytes({'K', 0, 0, 0}), L"K", 0, true, "a number's bytes as a text"},
+      {L"RNP", REG_SZ, Bytes({'a', 0, 'b', 0, 'c'}), L"ab", 0, true,
+       "odd byte count: the half unit is left out"},
+      {L"Min", REG_BINARY, Bytes({5, 0, 0, 0}), nullptr, 5, true, "a level stored as bytes"},
+      {L"Max", REG_BINARY, Bytes({0x34, 0x12, 0, 0}), nullptr, 0x1234, true, "little-endian"},
+      {L"Dev", REG_BINARY, Bytes({1, 0, 0, 0}), nullptr, 1, true, "a method stored as bytes"},
+      {L"Prv", REG_BINARY, Bytes({6, 0, 0, 0}), nullptr, 6, true, "a remembered level as bytes"},
+      {L"Max", REG_DWORD, Bytes({5, 0}), nullptr, 5, true, "2 bytes: the smaller number"},
+      {L"Prv", REG_DWORD, Bytes({1, 2, 3}), nullptr, 0x030201, true, "3 bytes"},
+      {L"Stp", REG_BINARY, Bytes({2}), nullptr, 2, true, "1 byte"},
+      {L"Dev", REG_SZ, TextBytes(L"2", true), nullptr, 0x32, true,
+       "a text of 4 bytes is the number of its bytes"},
+      {L"Pxa", REG_DWORD_BIG_ENDIAN, Bytes({0x40, 0xB0, 0, 0x14}), nullptr, 0x1400B040, true,
+       "the bytes as stored, not reordered"},
+      {L"RNB", REG_SZ, TextBytes(Units(23, L'a'), true), L"aaaaaaaaaaaaaaaaaaaaaaa", 0, true,
        "23 units and the terminator fill the field"},
       {L"Cpl", REG_SZ, TextBytes(Units(47, L'c'), true),
-       L"ccccccccccccccccccccccccccccccccccccccccccccccc", "47 units fill the field"},
-      {L"RNP", REG_SZ, TextBytes(L"abcde", false), L"abcde",
+       L"ccccccccccccccccccccccccccccccccccccccccccccccc", 0, true, "47 units fill the field"},
+      {L"RNP", REG_SZ, TextBytes(L"abcde", false), L"abcde", 0, true,
        "stored without terminator but short: terminated in the field"},
-      {L"RNB", REG_SZ, TextBytes(std::wstring(L"ab\0cd", 5), true), L"ab",
+      {L"RNB", REG_SZ, TextBytes(std::wstring(L"ab\0cd", 5), true), L"ab", 0, true,
        "a text ends at its first terminator"},
-      {L"RNB", REG_SZ, TextBytes(L"", true), L"", "the empty text"},
+      {L"RNB", REG_SZ, TextBytes(L"", true), L"", 0, true, "the empty text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.why);
@@ -224,16 +248,57 @@ TEST(DeviceProfile, LoadTakesOnlyValuesThatFitTheirFields) {
     DeviceProfile p, want;
     FillDistinct(&p);
     FillDistinct(&want);
-    if (c.takenText) {
+    if (c.taken && c.takenText) {
       wchar_t* field = !wcscmp(c.name, L"RNB")   ? want.batteryValueName
                        : !wcscmp(c.name, L"RNP") ? want.powerValueName
                                                  : want.keyPath;
       wcscpy(field, c.takenText);
+    } else if (c.taken) {
+      const struct {
+        const wchar_t* name;
+        DWORD DeviceProfile::*field;
+      } numbers[] = {{L"Min", &DeviceProfile::minLevel}, {L"Max", &DeviceProfile::maxLevel},
+                     {L"Stp", &DeviceProfile::step},     {L"Dev", &DeviceProfile::method},
+                     {L"Prv", &DeviceProfile::previousLevel},
+                     {L"Pxa", &DeviceProfile::registerAddress}};
+      bool known = false;
+      for (const auto& n : numbers)
+        if (!wcscmp(c.name, n.name)) want.*n.field = c.takenNumber, known = true;
+      ASSERT_TRUE(known) << "a case of a field the table does not name";
     }
     ASSERT_EQ(1, p.Load());
     ExpectSameRecord(want, p);
     EXPECT_EQ(nullptr, p.vendorModule);
   }
+}
+
+// A profile written by a tool that stores every number as bytes and every
+// name as an expandable text works like one saved by the configuration
+// program: the vendor method binds and the level goes to the right value.
+TEST(DeviceProfile, LoadOfAProfileStoredWithOtherTypes) {
+  Fresh fresh;
+  StoreRaw(L"Dev", REG_BINARY, Bytes({2, 0, 0, 0}));
+  StoreRaw(L"Max", REG_BINARY, Bytes({10, 0, 0, 0}));
+  {
+    DeviceProfile p;
+    ASSERT_EQ(1, p.Load());
+    EXPECT_EQ(static_cast<DWORD>(VendorLibrary), p.method);
+    EXPECT_EQ(10u, p.maxLevel);
+    EXPECT_NE(nullptr, p.setOnBattery) << "method 2 read from bytes binds the library";
+  }
+  ClearSettings();
+  StoreRaw(L"Dev", REG_BINARY, Bytes({0, 0, 0, 0}));
+  StoreRaw(L"Key", REG_BINARY, Bytes({0, 0, 0, 0}));
+  StoreRaw(L"Cpl", REG_EXPAND_SZ, TextBytes(kBranch, true));
+  StoreRaw(L"RNB", REG_EXPAND_SZ, TextBytes(kBattery, true));
+  DeviceProfile p;
+  ASSERT_EQ(1, p.Load());
+  EXPECT_STREQ(kBranch, p.keyPath);
+  EXPECT_EQ(1, p.SetLevel(4));
+  DWORD v = 0;
+  EXPECT_TRUE(GetDword(HKEY_CURRENT_USER, kBranch, kBattery, &v));
+  EXPECT_EQ(4u, v);
+  DeleteTree(HKEY_CURRENT_USER, kBranch);
 }
 
 TEST(DeviceProfile, LoadTakesEveryStoredRootKeyAsItStands) {

@@ -170,6 +170,70 @@ TEST_F(EngineTest, RegistryAndDriverSendsOutputThenInputCallThenEvent) {
             CallsAfterDriver());
 }
 
+// A driver that answers through the output buffer: the second call carries
+// its answer, and on battery "Prv" keeps the level as it stood after the
+// first call (the answer), while the registry keeps the level written.
+TEST_F(EngineTest, RegistryAndDriverPassesTheDriversAnswerOn) {
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  UseDriverBranch(RegistryAndDriver);
+  p.batteryIoCode = 0x80001111;
+  p.powerIoCode = 0x80002222;
+  p.powerAddend = 0x10000;
+  p.powerLevel = 5;  // switching on
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ(4u, Branch(kBattery));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"-", 0, 4) + L" out=2", Io(0x80001111, L"2", 4, 0),
+                    kClose, Taken(kBattery, 4)}),
+            CallsAfterDriver());
+  EXPECT_EQ(2u, Setting(L"Prv"));
+  EXPECT_EQ(2u, p.previousLevel);
+
+  // On external power the answer replaces the level sent with its addend;
+  // nothing is remembered there.
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=3"));
+  ASSERT_TRUE(Device(L"power=external"));
+  ClearSettings();
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ(6u, Branch(kPower));
+  EXPECT_EQ((Record{kOpen, Io(0x80002222, L"-", 0, 4) + L" out=3", Io(0x80002222, L"3", 4, 0),
+                    kClose, Taken(kPower, 6)}),
+            CallsAfterDriver());
+  EXPECT_FALSE(HasSetting(L"Prv"));
+
+  // "off" is the silent driver again; a setting that is no level is refused.
+  EXPECT_FALSE(Device(L"bkl1-answer=bright"));
+  EXPECT_FALSE(Device(L"bkl1-answer="));
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=off"));
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"-", 0, 4), Io(0x80001111, L"6", 4, 0), kClose,
+                    Taken(kBattery, 6)}),
+            CallsAfterDriver());
+  EXPECT_EQ(6u, Setting(L"Prv"));
+}
+
+// Only method 1 reads an answer: the command of method 4 and the records of
+// method 5 have no output buffer, so an answering driver changes nothing.
+TEST_F(EngineTest, OtherDriverMethodsTakeNoAnswer) {
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  UseDriverBranch(RegistryAndDriverCommand);
+  p.batteryIoCode = 0x80001111;
+  p.powerLevel = 5;
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ((Record{kOpen, Io(0x80001111, L"2,4", 8, 0), kClose, Taken(kBattery, 4)}),
+            CallsAfterDriver());
+  EXPECT_EQ(4u, Setting(L"Prv"));
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(Device(L"bkl1-answer=2"));
+  DeviceProfile q;
+  q.method = BacklightDriver;
+  q.powerLevel = 5;
+  EXPECT_EQ(1, q.SetLevel(3));
+  EXPECT_EQ((Record{kOpen, Io(0x3000014, L"12,7", 8, 0), kClose}), Calls());
+  EXPECT_EQ(3u, Setting(L"Prv"));
+}
+
 // The AC line status 255 (unknown) counts as external power, as 1 does.
 TEST_F(EngineTest, RegistryAndDriverOnExternalOrUnknownPowerUsesPowerNamesAndCode) {
   for (const wchar_t* power : {L"power=external", L"power=unknown"}) {
@@ -314,11 +378,50 @@ TEST_F(EngineTest, RegistryFamilyReadOfMissingBranchOrValueDeliversZero) {
   level = 9;
   p.GetLevel(&level);
   EXPECT_EQ(0u, level);
-  // A value of another kind is not a level.
+  // A text wider than 4 bytes is no level.
   SetText(HKEY_CURRENT_USER, kBranch, kBattery, L"abc");
   level = 9;
   p.GetLevel(&level);
   EXPECT_EQ(0u, level);
+}
+
+// The level read takes 4 bytes whatever the stored type: a tool or driver
+// that keeps the level as bytes is read like one that keeps a REG_DWORD.
+TEST_F(EngineTest, RegistryFamilyReadTakesFourBytesWhateverTheType) {
+  UseDriverBranch(RegistryOnly);
+  const struct {
+    DWORD type;
+    std::vector<BYTE> data;
+    DWORD level;
+    const char* why;
+  } cases[] = {
+      {REG_BINARY, {4, 0, 0, 0}, 4, "REG_BINARY"},
+      {REG_DWORD, {3, 0}, 3, "2 bytes: the smaller number"},
+      {REG_SZ, {'7', 0, 0, 0}, 0x37, "a text of 4 bytes: its bytes"},
+      {REG_QWORD, {5, 0, 0, 0, 0, 0, 0, 0}, 0, "8 bytes do not fit"},
+      {REG_BINARY, {}, 0, "empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    SetRaw(HKEY_CURRENT_USER, kBranch, kBattery, c.type, c.data.data(),
+           static_cast<DWORD>(c.data.size()));
+    DWORD level = 9;
+    EXPECT_EQ(0, p.GetLevel(&level));
+    EXPECT_EQ(c.level, level);
+  }
+}
+
+TEST_F(EngineTest, PwmRegisterReadsARememberedLevelStoredAsBytes) {
+  p.method = PwmRegister;
+  const BYTE six[4] = {6, 0, 0, 0};
+  SetRaw(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", REG_BINARY, six, 4);
+  DWORD level = 0;
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(6u, level);
+  const BYTE wide[8] = {3, 0, 0, 0, 0, 0, 0, 0};
+  SetRaw(HKEY_LOCAL_MACHINE, kSettings, L"Pxa_BAT", REG_QWORD, wide, 8);
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(0u, level) << "a value wider than a level is none";
 }
 
 TEST_F(EngineTest, RootKeyOneIsTheLocalMachine) {
@@ -545,16 +648,13 @@ TEST_F(EngineTest, PwmRegisterReadWithNothingRemembered) {
   EXPECT_EQ(Record{}, Calls());
 }
 
-// Without "CEDDK.DLL", or with one lacking a function, the register is not
-// touched and nothing is remembered, yet the write counts as done. A
-// mapping is never made that could not be undone.
+// Without "CEDDK.DLL", or with one lacking "MmMapIoSpace", the register is
+// not touched and nothing is remembered, yet the write counts as done.
 TEST_F(EngineTest, PwmRegisterWithoutMappingLibrary) {
   const struct {
     const wchar_t* replacement;  // null: the library removed
     const char* why;
-  } cases[] = {{nullptr, "ceddk=off"},
-               {L"partial_map_only.dll", "no MmUnmapIoSpace"},
-               {L"partial_unmap_only.dll", "no MmMapIoSpace"}};
+  } cases[] = {{nullptr, "ceddk=off"}, {L"partial_unmap_only.dll", "no MmMapIoSpace"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     ASSERT_TRUE(Device(L"reset"));
@@ -573,4 +673,49 @@ TEST_F(EngineTest, PwmRegisterWithoutMappingLibrary) {
     EXPECT_EQ(6u, Setting(L"Prv"));
     EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL")) << "freed after the call";
   }
+}
+
+// A "CEDDK.DLL" without "MmUnmapIoSpace": the backlight still changes. The
+// first write maps the register and keeps the mapping for the process; later
+// writes go through it, so one mapping is lost, not one per write. The
+// library itself is freed after every call.
+TEST_F(EngineTest, PwmRegisterWithoutUnmapKeepsOneMapping) {
+  HANDLE section = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096,
+                                      L"PartialCeddkRegister");
+  ASSERT_NE(nullptr, section);
+  const volatile DWORD* reg =
+      static_cast<const volatile DWORD*>(MapViewOfFile(section, FILE_MAP_READ, 0, 0, 4096));
+  ASSERT_NE(nullptr, reg);
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_map_only.dll", L"CEDDK.DLL"));
+  p.method = PwmRegister;
+  p.powerLevel = 5;
+  EXPECT_EQ(1, p.SetLevel(6));
+  EXPECT_EQ(6u, *reg);
+  EXPECT_EQ(6u, Setting(L"Pxa_BAT")) << "what was written is remembered";
+  EXPECT_EQ(6u, Setting(L"Prv"));
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL")) << "freed after the call";
+  for (DWORD level : {3u, 7u, 2u}) {
+    EXPECT_EQ(1, p.SetLevel(level));
+    EXPECT_EQ(level, *reg);
+  }
+  DWORD level = 0;
+  EXPECT_EQ(1, p.GetLevel(&level));
+  EXPECT_EQ(2u, level);
+  ASSERT_TRUE(Device(L"power=external"));
+  EXPECT_EQ(1, p.SetLevel(4));
+  EXPECT_EQ(4u, *reg);
+  EXPECT_EQ(4u, Setting(L"Pxa_PWR"));
+  EXPECT_EQ((Record{L"partial MmMapIoSpace address=0x40B00014 bytes=4 cached=0"}), Calls())
+      << "one mapping for five writes";
+  EXPECT_EQ(nullptr, GetModuleHandleW(L"CEDDK.DLL"));
+  // A profile naming another register maps that one and keeps it instead.
+  ASSERT_TRUE(Device(L"reset"));
+  ASSERT_TRUE(ReplaceSystemLibrary(L"partial_map_only.dll", L"CEDDK.DLL"));
+  p.registerAddress = 0x40C00020;
+  EXPECT_EQ(1, p.SetLevel(5));
+  EXPECT_EQ(1, p.SetLevel(1));
+  EXPECT_EQ(1u, *reg);
+  EXPECT_EQ((Record{L"partial MmMapIoSpace address=0x40C00020 bytes=4 cached=0"}), Calls());
+  UnmapViewOfFile(const_cast<DWORD*>(reg));
+  CloseHandle(section);
 }

@@ -8,10 +8,19 @@
 extern "C" {
 
 #if defined(PARTIAL_MAP_ONLY)
-__declspec(dllexport) PVOID MmMapIoSpace(LARGE_INTEGER, ULONG, BOOLEAN) {
-  hw::Record(L"partial MmMapIoSpace");
-  static DWORD word;
-  return &word;
+// A register written straight through its mapping, as hardware is: the
+// mapping is a view of a named section that outlives this library (a view
+// holds its section), and the tests read the word from the same section.
+__declspec(dllexport) PVOID MmMapIoSpace(LARGE_INTEGER address, ULONG bytes, BOOLEAN cached) {
+  hw::Record(L"partial MmMapIoSpace address=0x%llX bytes=%lu cached=%d",
+             static_cast<unsigned long long>(address.QuadPart),
+             static_cast<unsigned long>(bytes), cached ? 1 : 0);
+  HANDLE section = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096,
+                                      L"PartialCeddkRegister");
+  if (!section) return nullptr;
+  PVOID view = MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, 4096);
+  CloseHandle(section);
+  return view;
 }
 #elif defined(PARTIAL_UNMAP_ONLY)
 __declspec(dllexport) void MmUnmapIoSpace(PVOID, ULONG) {

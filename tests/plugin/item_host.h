@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/cfg_recorder.h"
+
 namespace itemtest {
 
 extern const wchar_t kInstalledPlugin[];  // the installed Lumora.dll
@@ -90,20 +92,7 @@ class MenuDriver {
   std::thread thread_;
 };
 
-// The recording stand-in of the configuration program.
-class CfgRecorder {
- public:
-  // Puts the recorder in place of folder's Cfg.exe (keeping the real one).
-  explicit CfgRecorder(const std::wstring& folder);
-  ~CfgRecorder();
-  // The path the stand-in was started as, and its argument count, once it
-  // ran; empty when it did not start within the wait.
-  std::wstring WaitForStart(DWORD milliseconds = 5000, DWORD* arguments = nullptr);
-  int Starts() const;
-
- private:
-  std::wstring target_, kept_;
-};
+using handheld::CfgRecorder;
 
 // The folder of the running test program, with its trailing backslash.
 std::wstring TestFolder();

@@ -259,6 +259,11 @@ bool Grab(HWND window, Image* image) {
   *image = Image();
   if (!g_window) return false;
   Ask(today::kFlush);
+  return GrabFrom(g_window, window, image);
+}
+
+bool GrabFrom(HWND answerer, HWND window, Image* image) {
+  *image = Image();
   today::GrabRequest request = {};
   request.window = static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(window));
   wchar_t temp[MAX_PATH];
@@ -267,7 +272,10 @@ bool Grab(HWND window, Image* image) {
   _snwprintf(request.path, MAX_PATH, L"%lstoday-grab-%lu.bmp", temp, GetCurrentProcessId());
   request.path[MAX_PATH - 1] = 0;
   COPYDATASTRUCT data = {today::kGrabData, sizeof(request), &request};
-  bool ok = Ask(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)) == 1 && ReadBmp(request.path, image);
+  DWORD_PTR answer = 0;
+  bool ok = SendMessageTimeoutW(answerer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                                5000, &answer) &&
+            answer == 1 && ReadBmp(request.path, image);
   DeleteFileW(request.path);
   return ok;
 }

@@ -64,6 +64,9 @@ struct Image {
 // The client area of a window of the screen (0: the whole screen) as the
 // screen shows it.
 bool Grab(HWND window, Image* image);
+// The same from another window that answers the screen's grab request (the
+// taskbar, a test program): `window` is one of its own, 0 for itself.
+bool GrabFrom(HWND answerer, HWND window, Image* image);
 // The Today screen's background colour at screen point (x, y).
 COLORREF Watermark(int x, int y);
 COLORREF Highlight();

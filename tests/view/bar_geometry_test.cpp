@@ -86,7 +86,12 @@ TEST(BarGeometryTest, PositionToLevelTable) {
       {235, 1, 7, 7},   // barLeft + barWidth
       {0, 1, 7, 1},
       {65535, 1, 7, 7},
-      {130, 0, 0xFFFFFFFFu, 2147483647u},  // 101 * (2^32 - 1) / 202 without overflow
+      {62, 1, 7, 2},    // 33 * 6 / 202 = 0, but 33 is where level 2's thumb lies
+      {61, 1, 7, 1},    // beside it: truncation as before
+      {63, 1, 7, 2},
+      // 101 * (2^32 - 1) / 202 without overflow, rounded up to the lowest
+      // level whose thumb lies at 101 (truncated, the answer's thumb is at 100)
+      {130, 0, 0xFFFFFFFFu, 2147483648u},
       {130, 5, 5, 5},   // empty range
       {130, 7, 1, 7},   // reversed range
   };

@@ -668,6 +668,65 @@ TEST_F(LevelBarTest, JumpModeTapsAndDrags) {
   EXPECT_EQ(5u, Written());
 }
 
+// A tap on the centre of the thumb, in Jump mode, or a press there in Slider
+// mode keeps the level, for every level of the presets' ranges on the
+// shipped skins: at the thumb as LevelToX places it and, where levels lie at
+// least 2 pixels apart, as Draw shows it (moved right to an even x; closer
+// levels share the drawn places). The picture shows levels 1 to 7, each
+// drawn after the tap, with the tap's column marked below the bar.
+TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
+  struct { const wchar_t* folder; bool large; } skins[] = {{L"small", false}, {L"large", true}};
+  {
+    UseSkin(L"small");
+    LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+    Screen screen(240, 7 * 24, RGB(58, 110, 165));
+    for (DWORD level = 1; level <= 7; ++level) {
+      bar.Layout(0, 2 + 24 * (level - 1), 1);
+      CurrentLevel = level;
+      int p = bar.LevelToX(level);
+      int x = p + (p & 1) + bar.thumbHalf;
+      bar.OnMouse(WM_LBUTTONDOWN, At(x, bar.barTop + 1));
+      bar.OnMouse(WM_LBUTTONUP, At(x, bar.barTop + 1));
+      EXPECT_EQ(level, CurrentLevel);
+      bar.Draw(screen.dc);
+      SetPixel(screen.dc, x, bar.barBottom + 1, RGB(255, 0, 0));
+      SetPixel(screen.dc, x, bar.barBottom + 2, RGB(255, 0, 0));
+    }
+    screen.Save("level_bar_tap_on_thumb.bmp");
+  }
+  struct { DWORD min, max; } ranges[] = {{1, 7}, {0, 10}, {0, 21}, {0, 60}, {0, 100}};
+  for (const auto& skin : skins) {
+    LargeScreen = skin.large;
+    UseSkin(skin.folder);
+    for (const auto& r : ranges) {
+      profile.minLevel = r.min;
+      profile.maxLevel = r.max;
+      LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+      bar.Layout(0, 0, 1);
+      ASSERT_LE(r.max - r.min, bar.travel) << "every level has a place of its own";
+      for (DWORD mode : {TapJump, TapSlider}) {
+        settings.tapMode = mode;
+        for (DWORD level = r.min; level <= r.max; ++level) {
+          int p = bar.LevelToX(level);
+          bool apart = bar.travel >= 2 * (r.max - r.min);
+          for (int x : {p + bar.thumbHalf, (apart ? p + (p & 1) : p) + bar.thumbHalf}) {
+            SCOPED_TRACE(testing::Message() << skin.folder << " " << r.min << ".." << r.max
+                                            << " mode " << mode << " level " << level << " x "
+                                            << x);
+            Forget();
+            CurrentLevel = level;
+            bar.OnMouse(WM_LBUTTONDOWN, At(x, bar.barTop + 1));
+            EXPECT_EQ(level, CurrentLevel);
+            EXPECT_EQ(level, Written());
+            EXPECT_EQ(1, bar.dragging);
+            bar.OnMouse(WM_LBUTTONUP, At(x, bar.barTop + 1));
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(LevelBarTest, PressOutsideTheBarStartsNoDrag) {
   LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
   for (DWORD mode : {TapJump, TapSlider}) {
@@ -747,7 +806,8 @@ TEST_F(LevelBarTest, EmptyReversedRangeAndNarrowSkinStaySafe) {
   struct { DWORD min, max; const wchar_t* skin; DWORD jumpWant; const char* name; } cases[] = {
       {5, 5, L"", 5, "empty range"},
       {7, 1, L"", 7, "reversed range"},
-      {0, 0xFFFFFFFFu, L"", 0x7FFFFFFFu, "full 32-bit range"},
+      // The centre of the bar is the place of level 2^31's thumb.
+      {0, 0xFFFFFFFFu, L"", 0x80000000u, "full 32-bit range"},
       {1, 7, L"bt_narrow", 1, "skin narrower than its thumb"},
       {5, 5, L"bt_full", 5, "empty range with skin"},
   };

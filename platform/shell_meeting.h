@@ -1,0 +1,19 @@
+// How this layer meets the handheld's shell, which on a device is the shell
+// library itself. The taskbar is a window of class "HHTaskBar"; a program
+// tells it about its top-level window through two window properties on that
+// window and a registered notice message. The taskbar's side writes the same
+// names in simulator/taskbar.h; the two must stay equal.
+//   "HHDoneButton"  non-zero: the window asked for the Done ("ok") button
+//   "HHFullScreen"  the SHFS_HIDE* bits in force for the window
+//   "HHTaskBarNotice" (RegisterWindowMessageW), posted to the taskbar with
+//                   lParam the window whose properties changed
+#pragma once
+
+namespace shell_meeting {
+
+const wchar_t kTaskBarClass[] = L"HHTaskBar";
+const wchar_t kDoneButtonProperty[] = L"HHDoneButton";
+const wchar_t kFullScreenProperty[] = L"HHFullScreen";
+const wchar_t kNoticeMessage[] = L"HHTaskBarNotice";
+
+}  // namespace shell_meeting

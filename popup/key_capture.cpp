@@ -1,0 +1,54 @@
+#include "key_capture.h"
+
+#include "engine/level_steps.h"
+#include "platform/ce.h"
+#include "popup_state.h"
+#include "view/level_bar.h"
+
+namespace {
+
+bool IsArrow(DWORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code < 0) return CallNextHookEx(Popup.keyboardHook, code, wParam, lParam);
+  // The record's first field is the virtual key.
+  DWORD key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode;
+  if (wParam == WM_KEYDOWN && IsArrow(key)) {
+    Popup.heldKey = key;
+    return 1;  // captured: the key goes no further
+  }
+  if (wParam == WM_KEYUP) {
+    Popup.heldKey = 0;
+    StepLevel(key);
+    if (IsArrow(key)) return 1;
+  }
+  return CallNextHookEx(Popup.keyboardHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+void InstallKeyCapture(HINSTANCE module) {
+  Popup.keyboardHook = ce::SetWindowsHookExW(kCeKeyboardLowLevelHook, KeyboardHook, module, 0);
+}
+
+void RemoveKeyCapture() {
+  if (Popup.keyboardHook) UnhookWindowsHookEx(Popup.keyboardHook);
+  Popup.keyboardHook = nullptr;
+}
+
+void StepLevel(DWORD key) {
+  const DeviceProfile& p = Popup.profile;
+  DWORD next = CurrentLevel;
+  if (key == VK_UP || key == VK_RIGHT)
+    next = StepLevelUp(CurrentLevel, p.maxLevel, p.step);
+  else if (key == VK_LEFT || key == VK_DOWN)
+    next = StepLevelDown(CurrentLevel, p.minLevel, p.step);
+  if (IsArrow(key)) {
+    Popup.profile.SetLevel(next);
+    // Taken at once, so presses quicker than the level poll each count and
+    // the thumb follows without waiting for the next tick.
+    CurrentLevel = next;
+    if (Popup.window) InvalidateRect(Popup.window, nullptr, FALSE);
+  }
+  RestartCloseCountdown();
+}

@@ -1,0 +1,156 @@
+#include "popup_dialog.h"
+
+#include "common/settings_event.h"
+#include "key_capture.h"
+#include "platform/shell.h"
+#include "platform/shell_meeting.h"
+#include "plugin/launch_config.h"
+#include "popup_rules.h"
+#include "popup_state.h"
+#include "resource.h"
+
+namespace {
+
+const UINT_PTR kTimerId = 500;
+const UINT kTimerPeriodMs = 500;
+const DWORD kCountdownSuspended = 0xFFFFFFFF;
+
+// The bottom of the shell's taskbar: the first row a window can be seen in.
+int TaskbarBottom() {
+  HWND taskbar = FindWindowW(shell_meeting::kTaskBarClass, nullptr);
+  RECT r;
+  if (!taskbar || !IsWindowVisible(taskbar) || !GetWindowRect(taskbar, &r) || r.bottom < 0)
+    return 0;
+  return r.bottom;
+}
+
+}  // namespace
+
+PopupDialog::PopupDialog(LanguageResources* language, HINSTANCE module)
+    : DialogBase(language), bar(&Popup.profile, &Popup.settings, module), menuBar_(nullptr) {}
+
+void PopupDialog::ReloadPopup() {
+  Popup.profile.Load();
+  Popup.settings.Load();
+  language->Load(static_cast<int>(Popup.settings.language));
+  bar.Layout(10, Popup.settings.fontSize + 10, 0);
+  PlaceWindow();
+  RestartCloseCountdown();
+}
+
+// Centred on the screen; a window too large for it keeps its top left in
+// sight below the taskbar (and above the menu bar), where title, bar and OK
+// button begin.
+void PopupDialog::PlaceWindow() {
+  PopupSize size = PopupSizeFor(bar.barLeft, bar.barWidth, bar.barBottom,
+                                Popup.settings.showOkButton != 0, LargeScreen);
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  int freeBottom = screenHeight;
+  RECT menu;
+  if (menuBar_ && GetWindowRect(menuBar_, &menu) && menu.top > 0) freeBottom = menu.top;
+  int x = PlaceOnAxis(screenWidth, size.width, 0, screenWidth);
+  int y = PlaceOnAxis(screenHeight, size.height, TaskbarBottom(), freeBottom);
+  SetWindowPos(hwnd, HWND_TOP, x, y, size.width, size.height, SWP_SHOWWINDOW);
+  // Without the OK button shown it lies below the window's visible part.
+  HWND ok = GetDlgItem(hwnd, IDOK);
+  if (ok) MoveWindow(ok, bar.barLeft, bar.barBottom + 10, bar.barWidth, size.buttonHeight, TRUE);
+}
+
+void PopupDialog::CreateMenuBar() {
+  SHMENUBARINFO info = {};
+  info.cbSize = sizeof(info);
+  info.hwndParent = hwnd;
+  info.nToolBarId = IDR_POPUP_MENU_BAR;
+  info.hInstRes = language->resources;
+  // A language library or program without the bar's resource: no menu bar.
+  if (!SHCreateMenuBar(&info)) return;
+  menuBar_ = info.hwndMB;
+  PlaceWindow();  // a large window now ends above the bar
+}
+
+int PopupDialog::OnInitDialog(HWND window, WPARAM, LPARAM) {
+  hwnd = window;
+  Popup.window = window;
+  ReloadPopup();
+  if (Popup.settings.showMenuBar) CreateMenuBar();
+  if (Popup.settings.captureKeys) InstallKeyCapture(language->module);
+  Popup.profile.GetLevel(&CurrentLevel);
+  Popup.settingsEvent = OpenSettingsEvent();
+  SetTimer(hwnd, kTimerId, kTimerPeriodMs, nullptr);
+  return 1;
+}
+
+int PopupDialog::OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+  if (GetFocus() != hwnd) SetFocus(hwnd);
+  if (LOWORD(wParam) == IDM_SETTINGS) {
+    LaunchConfig(language->module);
+    // Held open while the configuration program runs; a tap, a key or the
+    // next reload starts the count again.
+    Popup.closeCountdown = kCountdownSuspended;
+    return 0;
+  }
+  return DialogBase::OnCommand(window, wParam, lParam);
+}
+
+int PopupDialog::OnDestroy() {
+  RemoveKeyCapture();
+  KillTimer(hwnd, kTimerId);
+  CloseSettingsEvent(&Popup.settingsEvent);
+  Popup.window = nullptr;
+  return 1;
+}
+
+int PopupDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PAINT:
+      return PaintWindow();
+    case WM_QUIT:  // a second start of the program
+      EndDialog(hwnd, IDCANCEL);
+      break;
+    case WM_TIMER:
+      OnTimer();
+      break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      OnStylus(message, lParam);
+      break;
+  }
+  return DialogBase::HandleMessage(window, message, wParam, lParam);
+}
+
+void PopupDialog::OnTimer() {
+  if (TakeSettingsChange(Popup.settingsEvent)) {
+    ReloadPopup();
+    Repaint();
+  }
+  FollowLevel();
+  if (Popup.heldKey) StepLevel(Popup.heldKey);
+  CountDown();
+}
+
+void PopupDialog::FollowLevel() {
+  DWORD level = 0;
+  Popup.profile.GetLevel(&level);
+  if (level == CurrentLevel) return;
+  CurrentLevel = level;
+  Repaint();
+}
+
+// Closes on the tick after the count reached 0.
+void PopupDialog::CountDown() {
+  if (!Popup.settings.autoCloseSeconds) return;
+  if (Popup.closeCountdown == 0)
+    EndDialog(hwnd, IDCANCEL);
+  else
+    --Popup.closeCountdown;
+}
+
+void PopupDialog::OnStylus(UINT message, LPARAM lParam) {
+  RestartCloseCountdown();
+  bar.OnMouse(message, lParam);
+  Repaint();
+}
+
+void PopupDialog::Repaint() { InvalidateRect(hwnd, nullptr, FALSE); }

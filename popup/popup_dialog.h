@@ -1,0 +1,39 @@
+// The popup's window: the title and the brightness bar in a small window
+// centred on the screen, an optional OK button and menu bar, polled every
+// 500 ms for the level and for a settings change, closed by itself after a
+// time without input.
+#pragma once
+#include <windows.h>
+
+#include "ui/dialog_base.h"
+#include "view/level_bar.h"
+
+class PopupDialog : public DialogBase {
+ public:
+  PopupDialog(LanguageResources* language, HINSTANCE module);
+
+  int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override;
+  int OnCommand(HWND window, WPARAM wParam, LPARAM lParam) override;
+  int HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+  int OnDestroy() override;
+  // The window's content, drawn off screen.
+  virtual void DrawContent(HDC memory, const RECT& client);
+
+  // Profile, view settings, language library and layout read again; the
+  // window sized, placed and shown.
+  void ReloadPopup();
+
+  LevelBar bar;
+
+ private:
+  void PlaceWindow();
+  void CreateMenuBar();
+  int PaintWindow();
+  void OnTimer();
+  void OnStylus(UINT message, LPARAM lParam);
+  void FollowLevel();
+  void CountDown();
+  void Repaint();
+
+  HWND menuBar_;
+};

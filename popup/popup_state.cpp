@@ -1,0 +1,13 @@
+#include "popup_state.h"
+
+#include "popup_rules.h"
+
+const wchar_t kPopupClass[] = L"BrelPopup_cLass";
+
+PopupState::PopupState()
+    : settingsEvent(nullptr), keyboardHook(nullptr), heldKey(0), closeCountdown(0),
+      window(nullptr) {}
+
+PopupState Popup;
+
+void RestartCloseCountdown() { Popup.closeCountdown = CloseTicksFor(Popup.settings.autoCloseSeconds); }

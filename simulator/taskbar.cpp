@@ -1,0 +1,244 @@
+#include "taskbar.h"
+
+#include <string.h>
+
+#include "taskbar_window.h"
+#include "today_layout.h"
+#include "today_screen_window.h"
+#include "today_shell.h"
+
+namespace taskbar {
+
+namespace {
+
+const UINT_PTR kFollowTimer = 1;
+const UINT kFollowMs = 100;
+
+class TaskBar {
+ public:
+  HWND Create(HINSTANCE instance, HWND today);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND Followed();
+  void Follow();
+  void Show(bool shown);
+  LRESULT State() const;
+  void OnPaint();
+  void OnStylusDown(LPARAM lParam);
+  void OnStylusUp(LPARAM lParam);
+  LRESULT OnCopyData(const COPYDATASTRUCT* data);
+  void OnDestroy();
+
+  HWND window_ = nullptr;
+  HWND today_ = nullptr;
+  HWND followed_ = nullptr;
+  UINT notice_ = 0;
+  int width_ = 0, height_ = 0;
+  bool shown_ = false;
+  Part pressed_ = kNoPart;
+  View view_ = {};
+};
+
+LRESULT CALLBACK TaskBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<TaskBar*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<TaskBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT TaskBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == notice_ && notice_) {
+    Follow();
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;  // a tap on the bar leaves the foreground window where it is
+    case WM_TIMER:
+      if (wParam == kFollowTimer) Follow();
+      return 0;
+    case kQueryState:
+      Follow();
+      return State();
+    case WM_LBUTTONDOWN:
+      OnStylusDown(lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnStylusUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window_) pressed_ = kNoPart;
+      return 0;
+    case WM_COPYDATA:
+      return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// The window the bar speaks for: the foreground window, or the last one
+// while the foreground is none of the screen's (or the bar itself).
+HWND TaskBar::Followed() {
+  HWND foreground = GetForegroundWindow();
+  if (foreground && foreground != window_ && IsWindow(foreground)) return foreground;
+  if (followed_ && IsWindow(followed_)) return followed_;
+  return today_;
+}
+
+void TaskBar::Follow() {
+  HWND followed = Followed();
+  View next = view_;
+  next.title[0] = 0;
+  if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
+  next.title[kTitleWidth - 1] = 0;
+  UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, kFullScreenProperty)) : 0;
+  next.start = !(hidden & kHideStartIcon);
+  next.sip = !(hidden & kHideSipButton);
+  next.done = followed && GetPropW(followed, kDoneButtonProperty) != nullptr;
+  if (!next.done) next.donePressed = false;
+  bool raise = followed != followed_;
+  followed_ = followed;
+  bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
+                 next.sip != view_.sip || next.done != view_.done;
+  if (changed) {
+    next.parts = Layout(width_, height_, next.start, next.sip, next.done);
+    view_ = next;
+    SetWindowTextW(window_, view_.title);  // peers read what the bar shows
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+  bool shown = !(hidden & kHideTaskBar);
+  if (shown != shown_ || (shown && raise)) Show(shown);
+}
+
+// Back on top of every window, topmost ones included, whenever it shows or
+// the foreground changes. The display stacks a window anew only as it is
+// shown, and puts each new program's window on top; so the bar shows itself
+// again rather than only moving up in the window order.
+void TaskBar::Show(bool shown) {
+  shown_ = shown;
+  ShowWindow(window_, SW_HIDE);
+  if (!shown) return;
+  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+LRESULT TaskBar::State() const {
+  LRESULT state = 0;
+  if (shown_ && IsWindowVisible(window_)) state |= kShown;
+  if (view_.start) state |= kStartShown;
+  if (view_.sip) state |= kSipShown;
+  if (view_.done) state |= kDoneShown;
+  return state;
+}
+
+void TaskBar::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  HDC memory = dc ? CreateCompatibleDC(dc) : nullptr;
+  HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, width_, height_) : nullptr;
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    Paint(memory, width_, height_, view_);
+    BitBlt(dc, 0, 0, width_, height_, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+  EndPaint(window_, &ps);
+}
+
+void TaskBar::OnStylusDown(LPARAM lParam) {
+  pressed_ = PartAt(view_.parts, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  if (pressed_ == kDonePart && !view_.done) pressed_ = kNoPart;
+  if (pressed_ == kNoPart) return;
+  SetCapture(window_);
+  if (pressed_ == kDonePart) {
+    view_.donePressed = true;
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+}
+
+// A part acts on the lift of the stylus over the part it went down on: "ok"
+// sends the foreground dialog IDOK, the start icon brings the Today screen.
+void TaskBar::OnStylusUp(LPARAM lParam) {
+  Part pressed = pressed_;
+  pressed_ = kNoPart;
+  if (GetCapture() == window_) ReleaseCapture();
+  if (view_.donePressed) {
+    view_.donePressed = false;
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+  Part at = PartAt(view_.parts, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  if (pressed == kNoPart || at != pressed) return;
+  if (pressed == kDonePart && view_.done && followed_)
+    PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  if (pressed == kStartPart) SetForegroundWindow(today_);
+}
+
+// A grab request as the Today screen takes one, for the bar itself.
+LRESULT TaskBar::OnCopyData(const COPYDATASTRUCT* data) {
+  if (!data || data->dwData != today::kGrabData || data->cbData != sizeof(today::GrabRequest) ||
+      !data->lpData)
+    return 0;
+  today::GrabRequest request;
+  memcpy(&request, data->lpData, sizeof(request));
+  request.path[MAX_PATH - 1] = 0;
+  UpdateWindow(window_);
+  return today::GrabWindow(window_, request.path) ? 1 : 0;
+}
+
+void TaskBar::OnDestroy() {
+  KillTimer(window_, kFollowTimer);
+  if (view_.titleFont) DeleteObject(view_.titleFont);
+  if (view_.buttonFont) DeleteObject(view_.buttonFont);
+  view_.titleFont = view_.buttonFont = nullptr;
+}
+
+HWND TaskBar::Create(HINSTANCE instance, HWND today) {
+  today_ = today;
+  width_ = GetSystemMetrics(SM_CXSCREEN);
+  height_ = today::TitleHeight(width_);  // it covers the Today screen's title strip
+  notice_ = RegisterWindowMessageW(kNoticeMessage);
+  view_.start = view_.sip = true;
+  view_.parts = Layout(width_, height_, true, true, false);
+  view_.titleFont = CreateFontW(-(height_ * 54 / 100), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0,
+                                0, 0, 0, L"Tahoma");
+  view_.buttonFont = CreateFontW(-(height_ * 46 / 100), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET,
+                                 0, 0, 0, 0, L"Tahoma");
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.lpszClassName = kClass;
+  if (!RegisterClassW(&wc)) return nullptr;
+  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP, 0,
+                       0, width_, height_, today, nullptr, instance, this))
+    return nullptr;
+  Follow();
+  Show(true);
+  SetTimer(window_, kFollowTimer, kFollowMs, nullptr);
+  return window_;
+}
+
+}  // namespace
+
+HWND Create(HINSTANCE instance, HWND today) {
+  static TaskBar bar;
+  return bar.Create(instance, today);
+}
+
+}  // namespace taskbar

@@ -1,0 +1,1 @@
+// A resource module: menu bars and their texts, nothing else.
