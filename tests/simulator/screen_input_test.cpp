@@ -92,13 +92,14 @@ TEST_F(ScreenInputTest, TapReachesTheWindowUnderItAtItsClientPoint) {
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
     ASSERT_TRUE(UseScreen(s));
-    // Corners of the screen and a point inside, each under a probe window.
+    // Corners of the screen and a point inside, each under a probe window;
+    // the top corners belong to the taskbar.
     const struct {
       int x, y, w, h, tapX, tapY;
     } cases[] = {
-        {0, 0, 40, 30, 0, 0},
+        {0, s.height - 30, 40, 30, 0, s.height - 1},
         {s.width - 50, s.height - 40, 50, 40, s.width - 1, s.height - 1},
-        {20, 30, 100, 100, 25, 35},
+        {20, 60, 100, 100, 25, 65},
         {s.width / 2, s.height / 3, 60, 60, s.width / 2 + 59, s.height / 3 + 1},
     };
     for (const auto& c : cases) {
