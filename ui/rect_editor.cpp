@@ -21,13 +21,22 @@ int EditId(int line) { return IDC_RECT_EDIT0 + line; }
 int SpinId(int line) { return IDC_RECT_SPIN0 + line; }
 int LabelId(int line) { return IDC_RECT_LABEL0 + line; }
 
+// The up-down's position is a 16-bit number: a value outside the range
+// starts the arrows at the range's nearer end, not at its low 16 bits
+// (66000 would otherwise start them at 464).
+LONG ArrowStart(LONG value) {
+  if (value < kLowest) return kLowest;
+  if (value > kHighest) return kHighest;
+  return value;
+}
+
 void ShowLine(HWND dialog, int line, LONG value) {
   SetDlgItemTextW(dialog, LabelId(line), kLabels[line]);
   HWND spin = GetDlgItem(dialog, SpinId(line));
   SendMessageW(spin, UDM_SETRANGE, 0, MAKELPARAM(kHighest, kLowest));
-  SendMessageW(spin, UDM_SETPOS, 0, MAKELPARAM(LOWORD(value), 0));
-  // The box shows the stored value itself, also where the up-down had to
-  // pull its own position into its range.
+  SendMessageW(spin, UDM_SETPOS, 0, MAKELPARAM(LOWORD(ArrowStart(value)), 0));
+  // Setting the position rewrote the box. It shows the stored value itself,
+  // so OK without a change keeps a value the arrows cannot reach.
   wchar_t text[kTextWidth];
   _snwprintf(text, kTextWidth, L"%ld", static_cast<long>(value));
   text[kTextWidth - 1] = 0;
