@@ -116,9 +116,6 @@ TEST_P(ColorEditorTest, OkAlwaysStoresTheFourthByteZero) {
   EXPECT_EQ(log[1], "color 0x00102030 guard 0xA5A5A5A5");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ColorEditorTest, ::testing::ValuesIn(kEditorScreens),
-                         [](const ::testing::TestParamInfo<EditorScreen>& info) {
-                           return info.param.width > 320 ? "Large" : "Small";
-                         });
+INSTANTIATE_EDITOR_TESTS(ColorEditorTest);
 
 }  // namespace

@@ -46,10 +46,26 @@ std::string Hex(const std::wstring& text) {
   return hex;
 }
 
+namespace {
+// The screen size the running Today screen was started at: tests of one
+// size share one start.
+const EditorScreen* screenUp = nullptr;
+}  // namespace
+
 void EditorTest::SetUp() {
+  if (screenUp == &screen() && today_screen::Window()) return;
+  screenUp = nullptr;
   ASSERT_TRUE(handheld::Device(L"reset"));
   ASSERT_TRUE(handheld::Device(screen().setting));
   ASSERT_TRUE(today_screen::Start());
+  screenUp = &screen();
+}
+
+void EditorTest::TearDownTestSuite() {
+  // Nothing of the test may outlive it: ctest waits for every holder of
+  // its output.
+  today_screen::Stop();
+  screenUp = nullptr;
 }
 
 void EditorTest::TearDown() {
@@ -58,9 +74,6 @@ void EditorTest::TearDown() {
     CloseHandle(probe_);
     probe_ = nullptr;
   }
-  // Nothing of the test may outlive it: ctest waits for every holder of
-  // its output.
-  today_screen::Stop();
 }
 
 bool EditorTest::Open(const std::wstring& args) {

@@ -17,10 +17,19 @@ struct EditorScreen {
 };
 extern const EditorScreen kEditorScreens[2];
 
+// Each screen size is a suite of its own (Small/..., Large/...), so that
+// the tests of one size run together on one start of the screen.
+#define INSTANTIATE_EDITOR_TESTS(fixture)                                              \
+  INSTANTIATE_TEST_SUITE_P(Small, fixture, ::testing::Values(kEditorScreens[0]), \
+                           [](const ::testing::TestParamInfo<EditorScreen>&) { return "240x320"; }); \
+  INSTANTIATE_TEST_SUITE_P(Large, fixture, ::testing::Values(kEditorScreens[1]), \
+                           [](const ::testing::TestParamInfo<EditorScreen>&) { return "480x640"; })
+
 class EditorTest : public ::testing::TestWithParam<EditorScreen> {
  protected:
   void SetUp() override;
   void TearDown() override;
+  static void TearDownTestSuite();
 
   const EditorScreen& screen() const { return GetParam(); }
   // Starts the probe with these arguments and waits for its dialog.

@@ -147,9 +147,6 @@ TEST_P(FontEditorTest, TypedSizeIsTakenAsTheArrowsGiveIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FontEditorTest, ::testing::ValuesIn(kEditorScreens),
-                         [](const ::testing::TestParamInfo<EditorScreen>& info) {
-                           return info.param.width > 320 ? "Large" : "Small";
-                         });
+INSTANTIATE_EDITOR_TESTS(FontEditorTest);
 
 }  // namespace

@@ -139,9 +139,6 @@ TEST_P(RectEditorTest, NullValuesOpenEmptyAndCrashNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RectEditorTest, ::testing::ValuesIn(kEditorScreens),
-                         [](const ::testing::TestParamInfo<EditorScreen>& info) {
-                           return info.param.width > 320 ? "Large" : "Small";
-                         });
+INSTANTIATE_EDITOR_TESTS(RectEditorTest);
 
 }  // namespace
