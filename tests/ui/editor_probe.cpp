@@ -7,6 +7,9 @@
 //   editor_probe LOG rect LEFT TOP RIGHT BOTTOM
 //   editor_probe LOG rectnull
 //
+// "lang" before the editor's name takes the texts from the language library
+// (editor_probe.exe.mui) instead of the probe's own.
+//
 // The log holds "result N" (what RunModal answered), then the records.
 #include <windows.h>
 #include <commctrl.h>
@@ -107,7 +110,15 @@ int RunRect(int argc, wchar_t** argv, int kind, bool null) {
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
   language.module = GetModuleHandleW(nullptr);
-  language.Load(0);
+  bool useLibrary = std::wstring(argv[2]) == L"lang";
+  if (useLibrary) {
+    // The editor's name and arguments follow: the log's name moves up.
+    argv[2] = argv[1];
+    ++argv;
+    --argc;
+  }
+  language.Load(useLibrary ? 1 : 0);
+  if (useLibrary && language.resources == language.module) return 4;
   SHInitExtraControls();
   logFile = _wfopen(argv[1], L"w");
   if (!logFile) return 3;

@@ -147,6 +147,21 @@ TEST_P(FontEditorTest, TypedSizeIsTakenAsTheArrowsGiveIt) {
   }
 }
 
+// Under a language library the Cancel and check-box texts are its own; a
+// text it lacks leaves the template's, so no control is left unlabelled.
+TEST_P(FontEditorTest, TextsComeFromTheLanguageLibraryOrStayTheTemplates) {
+  ASSERT_TRUE(Open(L"lang font 14 1 0 0 Tahoma"));
+  EXPECT_EQ(Text(IDCANCEL), L"Cancel");
+  EXPECT_EQ(Text(IDC_FONT_ITALIC), L"Italic");
+  EXPECT_EQ(Text(IDC_FONT_BOLD), L"Жирный");
+  EXPECT_EQ(Text(IDC_FONT_SMOOTHED), L"Сглаженный");
+  Shot(L"font_editor_language_library");
+  TapControl(IDCANCEL);
+  std::vector<std::string> log = Finish();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "result 2");
+}
+
 INSTANTIATE_EDITOR_TESTS(FontEditorTest);
 
 }  // namespace

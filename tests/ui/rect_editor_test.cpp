@@ -139,6 +139,18 @@ TEST_P(RectEditorTest, NullValuesOpenEmptyAndCrashNothing) {
   }
 }
 
+// The line labels are the program's own texts: a language library leaves
+// them Russian while the Cancel text follows it.
+TEST_P(RectEditorTest, LabelsStayUnderALanguageLibrary) {
+  ASSERT_TRUE(Open(L"lang rect 1 2 3 4"));
+  EXPECT_EQ(Text(Label(0)), L"Лево");
+  EXPECT_EQ(Text(Label(3)), L"Низ");
+  EXPECT_EQ(Text(IDCANCEL), L"Cancel");
+  std::vector<std::string> log = End(IDCANCEL);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], "values 1 2 3 4 guard 0xA5A5A5A5");
+}
+
 INSTANTIATE_EDITOR_TESTS(RectEditorTest);
 
 }  // namespace
