@@ -30,11 +30,18 @@ LONG ArrowStart(LONG value) {
   return value;
 }
 
+// UDM_SETRANGE's word: the upper end in the low 16 bits, the lower end in
+// the high 16 bits, each as a 16-bit signed number.
+LPARAM RangeWord(int lower, int upper) {
+  DWORD word = static_cast<WORD>(upper) | (static_cast<DWORD>(static_cast<WORD>(lower)) << 16);
+  return static_cast<LPARAM>(word);
+}
+
 void ShowLine(HWND dialog, int line, LONG value) {
   SetDlgItemTextW(dialog, LabelId(line), kLabels[line]);
   HWND spin = GetDlgItem(dialog, SpinId(line));
-  SendMessageW(spin, UDM_SETRANGE, 0, MAKELPARAM(kHighest, kLowest));
-  SendMessageW(spin, UDM_SETPOS, 0, MAKELPARAM(LOWORD(ArrowStart(value)), 0));
+  SendMessageW(spin, UDM_SETRANGE, 0, RangeWord(kLowest, kHighest));
+  SendMessageW(spin, UDM_SETPOS, 0, static_cast<WORD>(ArrowStart(value)));
   // Setting the position rewrote the box. It shows the stored value itself,
   // so OK without a change keeps a value the arrows cannot reach.
   wchar_t text[kTextWidth];
