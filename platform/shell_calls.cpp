@@ -25,11 +25,18 @@ void NotifyTaskBar(HWND window) {
   if (taskbar && notice) PostMessageW(taskbar, notice, 0, reinterpret_cast<LPARAM>(window));
 }
 
+// A full-screen dialog wears no frame of its own: its title is the
+// taskbar's, and its client area is all the room between the bars.
 void SizeToScreen(HWND dialog, bool withMenuBar) {
+  LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
+  LONG_PTR exStyle = GetWindowLongPtrW(dialog, GWL_EXSTYLE);
+  SetWindowLongPtrW(dialog, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME));
+  SetWindowLongPtrW(dialog, GWL_EXSTYLE,
+                    exStyle & ~static_cast<LONG_PTR>(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE));
   shell_bars::Box area = shell_bars::DialogArea(GetSystemMetrics(SM_CXSCREEN),
                                                 GetSystemMetrics(SM_CYSCREEN), withMenuBar);
   SetWindowPos(dialog, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 }  // namespace

@@ -22,18 +22,20 @@ uint32_t Channel(uint32_t c, uint32_t d, uint32_t a, uint32_t o) {
 }  // namespace
 
 int main() {
-  // Pixel i carries source byte i / 32 and destination value i % 32, in a
-  // different arrangement for each channel so channels cannot stand in for
-  // one another.
-  const int kPixels = 256 * 32;
+  // Pixels 2j and 2j + 1 carry source byte j / 32 and destination value
+  // j % 32, in a different arrangement for each channel so channels cannot
+  // stand in for one another. Each pixel comes twice, as skins repeat their
+  // pixels, so the result kept for a repeated pixel is checked as well as
+  // the one computed.
+  const int kPixels = 256 * 32 * 2;
   std::vector<uint8_t> src(kPixels * 4);
   std::vector<uint16_t> start(kPixels), dest(kPixels);
   for (int i = 0; i < kPixels; ++i) {
-    uint32_t c = i / 32, d = i % 32;
+    uint32_t c = i / 2 / 32, d = i / 2 % 32;
     src[i * 4 + 0] = uint8_t(c);
     src[i * 4 + 1] = uint8_t(255 - c);
     src[i * 4 + 2] = uint8_t(c * 7 + 3);
-    start[i] = uint16_t((i & 1) << 15 | ((d * 13 + 5) & 31) << 10 | (31 - d) << 5 | d);
+    start[i] = uint16_t((i / 2 & 1) << 15 | ((d * 13 + 5) & 31) << 10 | (31 - d) << 5 | d);
   }
   // Opacities are shared out between threads; each checks its own.
   const unsigned kThreads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));

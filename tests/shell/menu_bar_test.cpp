@@ -120,6 +120,24 @@ TEST_P(MenuBarTest, SpreadsThreeButtonsAndADisabledOneSendsNothing) {
   shot.Save(screen().width > 320 ? L"menu_bar_three_large" : L"menu_bar_three_small");
 }
 
+TEST_P(MenuBarTest, AButtonWithASubMenuOpensItAndTheChosenItemIsTheCommand) {
+  ASSERT_FALSE(StartBar(BarsPath(), 304).empty());
+  HWND bar = Bar();
+  ASSERT_TRUE(bar);
+  int y = BarTop() + screen().bar / 2;
+  Tap(bar, screen().width / 4, y);
+  HWND menu = WaitFor(L"#32768");
+  ASSERT_TRUE(menu);
+  EXPECT_LE(ScreenRect(menu).bottom, BarTop());  // above the bar
+  Image shot;
+  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(WaitGone(menu));
+  EXPECT_EQ(LastCommand(), 42);
+  EXPECT_EQ(Commands(), 1);  // the button's own command is not sent
+}
+
 // A missing or broken resource, or a record of a wrong size, is refused and
 // leaves no window.
 TEST_P(MenuBarTest, RefusesWhatIsNotAMenuBar) {

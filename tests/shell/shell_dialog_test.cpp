@@ -77,6 +77,11 @@ TEST_P(TaskBarTest, SizesADialogBetweenTheBarsAndItsOkEndsItWithIdok) {
   EXPECT_EQ(r.top, screen().bar);
   EXPECT_EQ(r.right, screen().width);
   EXPECT_EQ(r.bottom, screen().height - screen().bar);
+  // No frame or caption of its own: the taskbar carries its title.
+  RECT client = {};
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, screen().width);
+  EXPECT_EQ(client.bottom, screen().height - 2 * screen().bar);
   HWND menu = WaitFor(L"menu_worker");
   ASSERT_TRUE(menu);
   EXPECT_EQ(ScreenRect(menu).top, r.bottom);  // the menu bar right below it

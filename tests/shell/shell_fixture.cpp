@@ -120,15 +120,26 @@ bool GrabTaskBar(today_screen::Image* shot, const wchar_t* name) {
   return ok;
 }
 
+namespace {
+
+// The shell's bars and the probe's windows have no frame: their client
+// area starts at their corner. (ScreenToClient from this desktop does not
+// know the handheld's.)
+POINT ClientPoint(HWND window, int x, int y) {
+  RECT r = ScreenRect(window);
+  POINT p = {x - r.left, y - r.top};
+  return p;
+}
+
+}  // namespace
+
 void Press(HWND window, int x, int y) {
-  POINT p = {x, y};
-  ScreenToClient(window, &p);
+  POINT p = ClientPoint(window, x, y);
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
 }
 
 void Lift(HWND window, int x, int y) {
-  POINT p = {x, y};
-  ScreenToClient(window, &p);
+  POINT p = ClientPoint(window, x, y);
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
   Ask(window, WM_NULL);  // handled before the caller looks
 }
@@ -152,6 +163,9 @@ void ShellTest::TearDown() {
     CloseHandle(probe);
   }
   probes_.clear();
+  // Nothing of the test may outlive it: ctest waits for every holder of
+  // its output.
+  today_screen::Stop();
 }
 
 void ShellTest::StartProbe(const std::wstring& args) {
