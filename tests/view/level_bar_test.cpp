@@ -727,6 +727,66 @@ TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
   }
 }
 
+// The GDI thumb, 6 pixels wide, is drawn centred on LevelToX's position
+// (moved right to an even x): that position is one of its two middle
+// columns, found here in the drawing. A tap there or at the drawn
+// rectangle's centre in Jump mode, or a press there in Slider mode, keeps
+// the level for every level of the presets' ranges on both screens. The picture shows levels 1 to 7 of 1..7 on the
+// small screen, each drawn after the tap, the tap's column marked below.
+TEST_F(LevelBarTest, TapOnTheGdiThumbsDrawnCentreKeepsTheLevel) {
+  struct { DWORD min, max; } ranges[] = {{1, 7}, {0, 4}, {0, 10}, {0, 21}, {0, 60}, {0, 100}};
+  Screen picture(240, 7 * 28, kBackground);
+  for (bool large : {false, true}) {
+    LargeScreen = large;
+    for (const auto& r : ranges) {
+      profile.minLevel = r.min;
+      profile.maxLevel = r.max;
+      LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+      bar.Layout(0, 4, 1);
+      for (DWORD mode : {TapJump, TapSlider}) {
+        settings.tapMode = mode;
+        for (DWORD level = r.min; level <= r.max; ++level) {
+          SCOPED_TRACE(testing::Message() << (large ? "large " : "small ") << r.min << ".."
+                                          << r.max << " mode " << mode << " level " << level);
+          // The thumb alone reaches below the bar: its columns in that row.
+          CurrentLevel = level;
+          Screen screen(large ? 480 : 240, bar.barBottom + 4, kBackground);
+          bar.Draw(screen.dc);
+          int first = -1, last = -1;
+          for (int x = bar.barLeft - 4; x < (large ? 480 : 240); ++x)  // right of the icon
+            if (screen.At(x, bar.barBottom) != kBackground) {
+              if (first < 0) first = x;
+              last = x;
+            }
+          ASSERT_EQ(5, last - first) << "a thumb 6 pixels wide";
+          int x = bar.LevelToX(level);
+          ASSERT_TRUE(x == first + 2 || x == first + 3) << "x " << x << " thumb " << first;
+          // At the position, and at the centre of the drawn rectangle
+          // (first - 3 .. first + 3) when the thumb was moved right.
+          for (int tap : {x, first + 3}) {
+            SCOPED_TRACE(testing::Message() << "tap at " << tap);
+            Forget();
+            bar.OnMouse(WM_LBUTTONDOWN, At(tap, bar.barTop + 1));
+            EXPECT_EQ(level, CurrentLevel);
+            EXPECT_EQ(level, Written());
+            EXPECT_EQ(1, bar.dragging);
+            bar.OnMouse(WM_LBUTTONUP, At(tap, bar.barTop + 1));
+          }
+          if (!large && r.min == 1 && mode == TapJump) {
+            bar.Layout(0, 4 + 28 * (level - 1), 1);
+            CurrentLevel = level;
+            bar.Draw(picture.dc);
+            for (int y : {2, 3, 4})
+              SetPixel(picture.dc, x, bar.barBottom + y, RGB(255, 0, 0));
+            bar.Layout(0, 4, 1);
+          }
+        }
+      }
+    }
+  }
+  picture.Save("level_bar_tap_on_gdi_thumb.bmp");
+}
+
 TEST_F(LevelBarTest, PressOutsideTheBarStartsNoDrag) {
   LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
   for (DWORD mode : {TapJump, TapSlider}) {
@@ -806,8 +866,9 @@ TEST_F(LevelBarTest, EmptyReversedRangeAndNarrowSkinStaySafe) {
   struct { DWORD min, max; const wchar_t* skin; DWORD jumpWant; const char* name; } cases[] = {
       {5, 5, L"", 5, "empty range"},
       {7, 1, L"", 7, "reversed range"},
-      // The centre of the bar is the place of level 2^31's thumb.
-      {0, 0xFFFFFFFFu, L"", 0x80000000u, "full 32-bit range"},
+      // The centre of the bar, 105, is where the GDI thumbs of the levels
+      // from ceil(105 * (2^32 - 1) / 202) on lie.
+      {0, 0xFFFFFFFFu, L"", 2232532505u, "full 32-bit range"},
       {1, 7, L"bt_narrow", 1, "skin narrower than its thumb"},
       {5, 5, L"bt_full", 5, "empty range with skin"},
   };

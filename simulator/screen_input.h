@@ -1,0 +1,24 @@
+// Real input on the handheld's screen: stylus and keys go through SendInput,
+// so the window under the stylus gets its button and move messages and every
+// low-level keyboard hook of the desktop sees the keys. Call from a thread on
+// the handheld's desktop (hhinput.exe, or a test's own thread there).
+#pragma once
+#include <windows.h>
+
+namespace screen_input {
+
+// Each returns once the input has been taken by the program it went to.
+bool Tap(int x, int y);
+bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds);
+// A key pressed, held for holdMs (no autorepeat while held), and released.
+bool Key(WORD virtualKey, DWORD holdMs);
+
+// The virtual key of a handheld key name (left, right, up, down, enter,
+// app1 ... app4), or 0.
+WORD KeyCode(const wchar_t* name);
+
+// Moves the calling thread onto the handheld's desktop. It must own no
+// windows yet.
+bool JoinHandheld();
+
+}  // namespace screen_input
