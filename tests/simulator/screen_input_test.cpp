@@ -134,7 +134,7 @@ TEST_F(ScreenInputTest, DragMovesTheStylusWithItDownThenLifts) {
     ASSERT_EQ(sscanf(m.c_str(), "move %d %d %d", &x, &y, &button), 3) << m;
     if (!button) continue;
     ++held;
-    EXPECT_GE(x, lastX);
+    EXPECT_GE(x, lastX) << testing::PrintToString(log);
     lastX = x;
   }
   EXPECT_GE(held, 5);
