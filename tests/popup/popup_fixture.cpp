@@ -70,7 +70,9 @@ bool SkinFolder::Bitmap(const wchar_t* file, int width, int height, uint32_t arg
 PopupTest::PopupTest(ScreenSize size) : screen(size) {}
 
 void PopupTest::SetUp() {
-  if (screen.large()) ASSERT_TRUE(handheld::Device(L"screen=480x640"));
+  if (screen.large()) {
+    ASSERT_TRUE(handheld::Device(L"screen=480x640"));
+  }
   handheld::DeleteTree(HKEY_CURRENT_USER, kBranch);
   SetSetting(L"Dev", 1);  // registry value, "BKL1:", BackLightChangeEvent
   SetSetting(L"Key", 0);  // HKEY_CURRENT_USER
