@@ -92,13 +92,14 @@ TEST_F(ScreenInputTest, TapReachesTheWindowUnderItAtItsClientPoint) {
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(testing::Message() << s.width << "x" << s.height);
     ASSERT_TRUE(UseScreen(s));
-    // Corners of the screen and a point inside, each under a probe window.
+    // Corners of the screen and a point inside, each under a probe window;
+    // the top corners belong to the taskbar.
     const struct {
       int x, y, w, h, tapX, tapY;
     } cases[] = {
-        {0, 0, 40, 30, 0, 0},
+        {0, s.height - 30, 40, 30, 0, s.height - 1},
         {s.width - 50, s.height - 40, 50, 40, s.width - 1, s.height - 1},
-        {20, 30, 100, 100, 25, 35},
+        {20, 60, 100, 100, 25, 65},
         {s.width / 2, s.height / 3, 60, 60, s.width / 2 + 59, s.height / 3 + 1},
     };
     for (const auto& c : cases) {
@@ -106,7 +107,7 @@ TEST_F(ScreenInputTest, TapReachesTheWindowUnderItAtItsClientPoint) {
       ASSERT_TRUE(OpenProbe(c.x, c.y, c.w, c.h));
       handheld_screen::Tap(c.tapX, c.tapY);
       std::string at = std::to_string(c.tapX - c.x) + " " + std::to_string(c.tapY - c.y);
-      ASSERT_EQ(Lines("down"), std::vector<std::string>{"down " + at});
+      ASSERT_EQ(Lines("down"), std::vector<std::string>{"down " + at}) << testing::PrintToString(ReadLog());
       EXPECT_EQ(Lines("up"), std::vector<std::string>{"up " + at});
       // Wine may add a move where the stylus is; never one elsewhere.
       for (const std::string& move : Lines("move")) EXPECT_EQ(move.rfind("move " + at + " ", 0), 0u) << move;
@@ -134,7 +135,7 @@ TEST_F(ScreenInputTest, DragMovesTheStylusWithItDownThenLifts) {
     ASSERT_EQ(sscanf(m.c_str(), "move %d %d %d", &x, &y, &button), 3) << m;
     if (!button) continue;
     ++held;
-    EXPECT_GE(x, lastX);
+    EXPECT_GE(x, lastX) << testing::PrintToString(log);
     lastX = x;
   }
   EXPECT_GE(held, 5);

@@ -181,6 +181,8 @@ bool Start(const std::wstring& options, DWORD timeoutMs) {
     _snwprintf(line, 512, L"C:\\windows\\today.exe %ls", options.c_str());
   } else {
     EndDesktop();
+    // A program still on the old screen keeps it, at its old size.
+    if (DesktopExists()) return false;
     _snwprintf(line, 512, L"C:\\windows\\explorer.exe /desktop=%ls,%dx%d C:\\windows\\today.exe %ls",
                today::kDesktopName, width, height, options.c_str());
   }
