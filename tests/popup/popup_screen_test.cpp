@@ -376,3 +376,17 @@ TEST_F(PopupBadInput, ARangeWithMinEqualToMax) {
   EXPECT_EQ(5u, Level());
   for (DWORD level : WrittenLevels()) EXPECT_EQ(5u, level);
 }
+
+// The hardware button a person presses: the shell starts popup.exe, and a
+// second press starts it again, which closes the popup.
+TEST_F(PopupClose, TheApplicationButtonOpensItAndAgainClosesIt) {
+  const wchar_t kButton[] = L"Software\\Microsoft\\Shell\\Keys\\40C1";
+  handheld::SetText(HKEY_LOCAL_MACHINE, kButton, nullptr, L"\"" + kPopup + L"\"");
+  handheld_screen::Key(L"app1");
+  ASSERT_NE(nullptr, handheld_screen::WaitFor(kPopupClass, 5000));
+  Sleep(300);
+  handheld_screen::Key(L"app1");
+  EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, 5000)) << "the button is a toggle";
+  Sleep(500);
+  EXPECT_EQ(nullptr, handheld_screen::Find(kPopupClass)) << "and the second start opened none";
+}
