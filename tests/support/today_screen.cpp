@@ -213,6 +213,12 @@ HWND Item(int index) {
 }
 int Selection() { return g_window ? static_cast<int>(Ask(today::kSelection)) : -1; }
 unsigned Refresh() { return static_cast<unsigned>(Ask(today::kStepRefresh)); }
+int GdiObjects() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 0)) : -1; }
+int KernelHandles() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 1)) : -1; }
+bool Repaint(int count) {
+  return g_window && Ask(today::kRepaintItems, static_cast<WPARAM>(count), 0, 600000) == 1;
+}
+
 int Reloads() { return static_cast<int>(Ask(today::kReloadCount)); }
 
 bool WaitForReloads(int count, DWORD timeoutMs) {

@@ -55,6 +55,12 @@ int Reloads();  // item reloads since the screen started
 // Waits until Reloads() reaches count.
 bool WaitForReloads(int count, DWORD timeoutMs = 5000);
 
+// The screen process's own GDI objects and kernel handles (-1 when no screen
+// answers), and count repaints of every item, each painted to the end.
+int GdiObjects();
+int KernelHandles();
+bool Repaint(int count);
+
 struct Image {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;  // COLORREF order (0x00BBGGRR), top row first
