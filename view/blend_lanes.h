@@ -62,8 +62,7 @@ inline uint64_t Load64(const void* p) {
 }
 inline void Store64(void* p, uint64_t w) { __builtin_memcpy(p, &w, 8); }
 
-// Two pixels of a row, source and what lies under them, repeat the four
-// before them.
+// The four source pixels at src repeat the four before them.
 inline bool SameAsFourBefore(const uint8_t* src) {
   return Load64(src + 8) == Load64(src - 8) && Load64(src) == Load64(src - 16);
 }
