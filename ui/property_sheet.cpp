@@ -67,7 +67,8 @@ int PropertySheet::CreateTabs() {
   tabControl = CreateWindowExW(0, kTabClass, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
                                nullptr);
   if (!tabControl) return 0;
-  for (uint32_t i = 0; i < pages.count; ++i) {
+  int allTabs = 1;
+  for (uint32_t i = 0; i < pages.count && allTabs; ++i) {
     const PageEntry& entry = pages.entries[i];
     TCITEMW item = {};
     item.mask = TCIF_TEXT;
@@ -75,13 +76,20 @@ int PropertySheet::CreateTabs() {
     // A caption the texts lack gives an empty tab, which still opens its page.
     item.pszText = const_cast<LPWSTR>(language ? language->Text(entry.captionId) : L"");
     WPARAM end = static_cast<WPARAM>(SendMessageW(tabControl, TCM_GETITEMCOUNT, 0, 0));
-    if (SendMessageW(tabControl, TCM_INSERTITEMW, end, reinterpret_cast<LPARAM>(&item)) == -1) return 0;
+    // A refused tab ends the row: that page and the later ones get neither
+    // tab nor window.
+    if (SendMessageW(tabControl, TCM_INSERTITEMW, end, reinterpret_cast<LPARAM>(&item)) == -1) {
+      allTabs = 0;
+      break;
+    }
     // Page templates are not visible: every page starts hidden.
     if (entry.page) entry.page->CreateModeless(entry.templateId, hwnd);
   }
+  // The earlier pages work all the same, so the sheet opens on one of them
+  // rather than on no page at all.
   SendMessageW(tabControl, TCM_SETCURSEL, static_cast<WPARAM>(currentPage), 0);
   ShowSelectedPage();
-  return 1;
+  return allTabs;
 }
 
 void PropertySheet::ShowSelectedPage() {

@@ -58,6 +58,13 @@ RECT Rect(const Box& b) {
   return r;
 }
 
+// The sheet is frameless: its window is its client area.
+RECT ScreenRect(HWND window) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  return r;
+}
+
 bool Same(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -356,6 +363,112 @@ TEST_P(SheetTest, TheMenuBarsCommandsReachTheDerivedSheet) {
   EXPECT_EQ(r.commands, 1);
   handheld_screen::Tap(screen().width * 3 / 4, y);
   EXPECT_EQ(HostExit(), IDCANCEL);
+}
+
+// Where the sheet opens when the owner's starting page lies outside the
+// pages: on the tab the tab control keeps selected. It keeps the first tab
+// for an index past the tabs and selects none for a negative one; then no
+// page shows until a tab is tapped.
+TEST_P(SheetTest, AStartingPageOutsideThePagesOpensOnTheTabTheTabControlSelects) {
+  const struct {
+    const wchar_t* args;
+    int current;
+  } cases[] = {{L"page 3", 3}, {L"page 4", 0}, {L"page 7", 0}, {L"page -1", -1}, {L"page -2147483648", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::string(c.args, c.args + wcslen(c.args)));
+    ASSERT_TRUE(StartHost(c.args));
+    Report r = Ask();
+    ASSERT_EQ(r.pages.size(), 4u);
+    EXPECT_EQ(r.current, c.current);
+    EXPECT_EQ(r.shown, c.current);
+    EXPECT_EQ(r.focus, c.current);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.pages[i].visible, i == c.current) << i;
+    if (c.current < 0) {
+      Shot("sheet_no_tab_selected");
+      handheld_screen::Tap(r.tabAt[1].x, r.tabAt[1].y);
+      r = AskUntil([](const Report& x) { return x.current == 1; });
+      EXPECT_EQ(r.shown, 1);
+      EXPECT_EQ(r.focus, 1);
+    }
+    ASSERT_TRUE(PostMessageW(sheet_, WM_COMMAND, IDCANCEL, 0));
+    EXPECT_EQ(HostExit(), IDCANCEL);
+    CloseHandle(host_);
+    host_ = nullptr;
+  }
+}
+
+// A caption the language library lacks gives an empty tab that a person can
+// still tap to reach its page; a page whose template is missing keeps its
+// tab, and that tab shows nothing.
+TEST_P(SheetTest, AMissingCaptionGivesAnEmptyTabThatStillOpensItsPage) {
+  ASSERT_TRUE(StartHost(L"lng missing-caption"));
+  Report r = Ask();
+  ASSERT_EQ(r.tabs, 4);
+  ASSERT_EQ(r.texts.size(), 4u);
+  EXPECT_EQ(r.texts[0], L"First");
+  EXPECT_EQ(r.texts[1], L"");
+  EXPECT_EQ(r.texts[2], L"Third");
+  EXPECT_GT(r.tabAt[2].x - r.tabAt[0].x, 0);
+  Shot("sheet_missing_caption");
+  handheld_screen::Tap(r.tabAt[1].x, r.tabAt[1].y);
+  r = AskUntil([](const Report& x) { return x.current == 1; });
+  EXPECT_EQ(r.current, 1);
+  EXPECT_EQ(r.shown, 1);
+  ASSERT_EQ(r.pages.size(), 4u);
+  EXPECT_TRUE(r.pages[1].visible);
+  EXPECT_FALSE(r.pages[0].visible);
+}
+
+TEST_P(SheetTest, APageWithoutTemplateKeepsItsTabWhichShowsNothing) {
+  ASSERT_TRUE(StartHost(L"missing-template"));
+  Report r = Ask();
+  ASSERT_EQ(r.tabs, 4);
+  ASSERT_EQ(r.pages.size(), 4u);
+  EXPECT_TRUE(Same(r.pages[2].rect, RECT{0, 0, 0, 0}));
+  handheld_screen::Tap(r.tabAt[2].x, r.tabAt[2].y);
+  r = AskUntil([](const Report& x) { return x.current == 2; });
+  EXPECT_EQ(r.current, 2);
+  EXPECT_EQ(r.shown, -1);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(r.pages[i].visible) << i;
+  // The other pages work.
+  handheld_screen::Tap(r.tabAt[1].x, r.tabAt[1].y);
+  r = AskUntil([](const Report& x) { return x.current == 1; });
+  EXPECT_EQ(r.shown, 1);
+  EXPECT_TRUE(r.pages[1].visible);
+}
+
+TEST_P(SheetTest, ARefusedTabLeavesThatPageAndTheLaterOnesOutAndTheSheetOpensOnAnEarlierOne) {
+  ASSERT_TRUE(StartHost(L"refuse-tab 2 page 1"));
+  Report r = Ask();
+  ASSERT_EQ(r.tabs, 2);
+  ASSERT_EQ(r.pages.size(), 4u);
+  EXPECT_EQ(r.current, 1);
+  EXPECT_EQ(r.shown, 1);
+  EXPECT_TRUE(r.pages[1].visible);
+  EXPECT_TRUE(Same(r.pages[2].rect, RECT{0, 0, 0, 0}));
+  EXPECT_TRUE(Same(r.pages[3].rect, RECT{0, 0, 0, 0}));
+  handheld_screen::Tap(r.tabAt[0].x, r.tabAt[0].y);
+  r = AskUntil([](const Report& x) { return x.current == 0; });
+  EXPECT_EQ(r.shown, 0);
+  EXPECT_TRUE(r.pages[0].visible);
+  EXPECT_FALSE(r.pages[1].visible);
+}
+
+TEST_P(SheetTest, WithoutATabControlTheSheetOpensEmptyAndDoneStillEndsIt) {
+  ASSERT_TRUE(StartHost(L"no-tab-control"));
+  Report r = Ask();
+  ASSERT_TRUE(r.read);
+  EXPECT_EQ(r.tabs, -1);
+  ASSERT_EQ(r.pages.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Same(r.pages[i].rect, RECT{0, 0, 0, 0})) << i;
+  EXPECT_TRUE(Same(ScreenRect(sheet_), ClientArea()));
+  // The input panel's notice finds nothing to lay out.
+  ASSERT_TRUE(handheld::Device(L"sip=on"));
+  r = AskUntil([](const Report& x) { return x.notices > 0; });
+  EXPECT_EQ(r.notices, 1);
+  taskbar::Parts parts = taskbar::Layout(screen().width, bar(), true, true, true);
+  handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar() / 2);
+  EXPECT_EQ(HostExit(), IDOK);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SheetTest, ::testing::Values(kSmall, kLarge),
