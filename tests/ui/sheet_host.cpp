@@ -43,7 +43,7 @@ class HostSheet : public PropertySheet {
 
   int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override {
     PropertySheet::OnInitDialog(window, wParam, lParam);
-    CreateMenuBar(kMenuBar);
+    menuBar_ = CreateMenuBar(kMenuBar);
     return 1;
   }
 
@@ -114,10 +114,22 @@ class HostSheet : public PropertySheet {
       fwprintf(f, L"display %ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
     }
     fwprintf(f, L"notices %d\ncommand %d\ncommands %d\n", notices_, lastCommand_, commands_);
+    LRESULT buttons = menuBar_ ? SendMessageW(menuBar_, TB_BUTTONCOUNT, 0, 0) : 0;
+    for (LRESULT i = 0; i < buttons && i < 8; ++i) {
+      TBBUTTON button = {};
+      SendMessageW(menuBar_, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+      wchar_t text[64] = L"";
+      LRESULT length = SendMessageW(menuBar_, TB_GETBUTTONTEXTW, static_cast<WPARAM>(button.idCommand), 0);
+      if (length >= 0 && length < 64)
+        SendMessageW(menuBar_, TB_GETBUTTONTEXTW, static_cast<WPARAM>(button.idCommand),
+                     reinterpret_cast<LPARAM>(text));
+      fwprintf(f, L"button %d %ls\n", button.idCommand, text);
+    }
     fclose(f);
     MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
   }
 
+  HWND menuBar_ = nullptr;
   int notices_ = 0, lastCommand_ = 0, commands_ = 0;
 };
 

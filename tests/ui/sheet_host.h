@@ -46,6 +46,7 @@ const UINT kReport = WM_APP + 70;
 //   command N                   last command of the menu bar (0: none)
 //   commands N                  commands received
 //   label I TEXT                each page's label as the template has it
+//   button COMMAND TEXT         each button of the menu bar
 const wchar_t kReportFile[] = L"sheet_report.txt";
 
 }  // namespace sheet_host

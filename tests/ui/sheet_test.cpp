@@ -50,6 +50,7 @@ struct Report {
   std::vector<std::wstring> texts;
   std::vector<POINT> tabAt;
   std::vector<Page> pages;
+  std::vector<std::pair<int, std::wstring>> buttons;
   RECT tabRect = {}, display = {};
 };
 
@@ -112,6 +113,7 @@ Report Parse(const std::wstring& path) {
     else if (swscanf(line, L"tabrect %ld %ld %ld %ld", &a, &b, &c, &d) == 4) report.tabRect = {a, b, c, d};
     else if (swscanf(line, L"display %ld %ld %ld %ld", &a, &b, &c, &d) == 4) report.display = {a, b, c, d};
     else if (swscanf(line, L"notices %d", &v) == 1) report.notices = v;
+    else if (swscanf(line, L"button %d", &v) == 1) report.buttons.push_back({v, Tail(line, 2)});
     else if (swscanf(line, L"commands %d", &v) == 1) report.commands = v;
     else if (swscanf(line, L"command %d", &v) == 1) report.command = v;
   }
@@ -349,6 +351,26 @@ TEST_P(SheetTest, TheDoneButtonEndsTheSheetWithOk) {
   taskbar::Parts parts = taskbar::Layout(screen().width, bar(), true, true, true);
   handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar() / 2);
   EXPECT_EQ(HostExit(), IDOK);
+}
+
+TEST_P(SheetTest, TheMenuBarComesFromTheLanguageTexts) {
+  const struct {
+    const wchar_t* args;
+    const wchar_t *apply, *cancel;
+  } cases[] = {{L"", L"Применить", L"Отмена"}, {L"lng", L"Apply", L"Cancel"}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(StartHost(c.args));
+    Report r = Ask();
+    ASSERT_EQ(r.buttons.size(), 2u);
+    EXPECT_EQ(r.buttons[0].first, static_cast<int>(sheet_host::kApply));
+    EXPECT_EQ(r.buttons[0].second, c.apply);
+    EXPECT_EQ(r.buttons[1].first, IDCANCEL);
+    EXPECT_EQ(r.buttons[1].second, c.cancel);
+    ASSERT_TRUE(PostMessageW(sheet_, WM_COMMAND, IDCANCEL, 0));
+    EXPECT_EQ(HostExit(), IDCANCEL);
+    CloseHandle(host_);
+    host_ = nullptr;
+  }
 }
 
 TEST_P(SheetTest, TheMenuBarsCommandsReachTheDerivedSheet) {
