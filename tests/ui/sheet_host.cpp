@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/language_resources.h"
+#include "platform/ce.h"
 #include "platform/shell.h"
 #include "ui/property_sheet.h"
 
@@ -162,7 +163,7 @@ void PutRefusingTabControl(HINSTANCE instance) {
 void RegisterSheetClass(HINSTANCE instance) {
   WNDCLASSW wc = {};
   wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = DefDlgProcW;
+  wc.lpfnWndProc = ce::DefDlgProcW;  // the class brush paints the dialog, as in Cfg
   wc.cbWndExtra = DLGWINDOWEXTRA;
   wc.hInstance = instance;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
