@@ -43,9 +43,10 @@ LRESULT PropertyList::WindowProc(HWND window, UINT message, WPARAM wParam, LPARA
       // Rows must not move under an open editor.
       if (GetFocus() != hwnd) TakeFocus();
       break;
-    case WM_LBUTTONDOWN: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
       // The tap opens an editor; the view itself never sees it, so its
-      // selection never changes.
+      // selection never changes. A second quick tap is a tap too.
       LVHITTESTINFO hit = {};
       hit.pt.x = LOWORD(lParam);
       hit.pt.y = HIWORD(lParam);
