@@ -18,6 +18,7 @@ using ::SystemParametersInfoW;
 using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
+using ::DefDlgProcW;
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -101,6 +102,11 @@ LONG_PTR GetWindowLongW(HWND window, int index);
 LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);
 // CE numbers the low-level keyboard hook 20; other hook types pass through.
 HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD thread);
+// The default dialog procedure of a dialog class of the program's own, as
+// CE's dialog manager does it: the dialog is painted with its class's
+// background brush unless its dialog procedure chooses one
+// (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
+LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ce
 
 #endif

@@ -3,6 +3,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "process_objects.h"
 #include "today_items.h"
 #include "taskbar.h"
 #include "today_layout.h"
@@ -129,6 +130,12 @@ LRESULT TodayScreen::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return mark_;
     case kFlush:
       RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      return 1;
+    case kProcessObjects:
+      return wParam == 0 ? CountGdiObjects() : CountKernelHandles();
+    case kRepaintItems:
+      for (WPARAM i = 0; i < wParam; ++i)
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       return 1;
     case WM_COPYDATA:
       return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
