@@ -100,6 +100,7 @@ class HostPage final : public PropertyPage {
   }
 
   int HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_DRAWITEM) Remember(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     if (message == RowChangedMessage) Log(L"changed %d %lld\n", index_, static_cast<INT_PTR>(wParam));
     return PropertyPage::HandleMessage(window, message, wParam, lParam);
   }
@@ -181,7 +182,22 @@ class HostPage final : public PropertyPage {
     Add(1, {IDS_YES_NO_ROW, KindChoice, 0, 4, 0, texts, values, 2}, &yes);
   }
 
+
+ public:
+  // Where the row was last drawn, on the screen.
+  RECT Drawn(size_t row) const { return row < drawn_.size() ? drawn_[row] : RECT{}; }
+
+ private:
+  void Remember(const DRAWITEMSTRUCT* item) {
+    if (!item || item->CtlType != ODT_LISTVIEW || item->itemID >= 256) return;
+    if (drawn_.size() <= item->itemID) drawn_.resize(item->itemID + 1);
+    RECT r = item->rcItem;
+    MapWindowPoints(item->hwndItem, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    drawn_[item->itemID] = r;
+  }
+
   int index_;
+  std::vector<RECT> drawn_;
 };
 
 // Raw value of a slot, not through the list's own formatting.
@@ -340,6 +356,16 @@ class HostDialog : public DialogBase {
           UpdateWindow(list->hwnd);
         }
         *answer = 1;
+        return true;
+      case kDrawnTopLeft:
+      case kDrawnBottomRight: {
+        size_t page = wParam / 256;
+        RECT r = page < pages_.size() ? pages_[page]->Drawn(wParam % 256) : RECT{};
+        *answer = message == kDrawnTopLeft ? MAKELONG(r.left, r.top) : MAKELONG(r.right, r.bottom);
+        return true;
+      }
+      case kFileDialog:
+        *answer = reinterpret_cast<LRESULT>(FindWindowW(L"#32770", L"Open File"));
         return true;
       case kShowPage:
         Show(static_cast<int>(wParam));

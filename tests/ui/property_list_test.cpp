@@ -108,9 +108,11 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
   HWND List(int page = -1) {
     return reinterpret_cast<HWND>(Ask(container_, kListWindow, page < 0 ? page_ : page));
   }
-  RECT RowRect(int row, int page = -1) {
+  // The row's bounds as the view answers them, or as it last drew it.
+  RECT RowRect(int row, int page = -1, bool drawn = false) {
     WPARAM which = PageRow(page < 0 ? page_ : page, row);
-    LRESULT a = Ask(container_, kItemTopLeft, which), b = Ask(container_, kItemBottomRight, which);
+    LRESULT a = Ask(container_, drawn ? kDrawnTopLeft : kItemTopLeft, which),
+            b = Ask(container_, drawn ? kDrawnBottomRight : kItemBottomRight, which);
     RECT r = {static_cast<short>(LOWORD(a)), static_cast<short>(HIWORD(a)), static_cast<short>(LOWORD(b)),
               static_cast<short>(HIWORD(b))};
     return r;
@@ -222,7 +224,9 @@ TEST_P(PropertyListTest, RowsAlternateWhiteAndGreyWithCaptionOverValue) {
     RECT upper = {r.left, r.top, r.right, (r.top + r.bottom) / 2};
     RECT lower = {r.left, (r.top + r.bottom) / 2 + 1, r.right, r.bottom};
     EXPECT_GT(Count(shot, upper, 0x010101), 10) << row;
-    if (row != kCaptionOnlyRow) EXPECT_GT(Count(shot, lower, 0x010101), 5) << row;
+    if (row != kCaptionOnlyRow) {
+      EXPECT_GT(Count(shot, lower, 0x010101), 5) << row;
+    }
   }
 }
 
@@ -409,6 +413,114 @@ TEST_P(PropertyListTest, BadInputChangesNothingOutsideTheRowAndCrashesNothing) {
   ASSERT_TRUE(Shot(&shot, L"property_bad_input"));
   EXPECT_TRUE(HostAlive());
   EXPECT_EQ(Guards(), L"guards ok");
+}
+
+TEST_P(PropertyListTest, AFileRowsButtonOpensTheFileDialogAndTheChosenPathIsStoredLater) {
+  ASSERT_TRUE(StartHost(0));
+  TapRow(kPathRow);
+  HWND editor = Editor();
+  ASSERT_TRUE(editor);
+  HWND button = FindWindowExW(editor, nullptr, L"Button", nullptr);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(TextOf(button), L"...");
+  // At the right end of the box, as high as the box.
+  RECT box = {}, knob = {};
+  GetWindowRect(editor, &box);
+  GetWindowRect(button, &knob);
+  int h = box.bottom - box.top;
+  EXPECT_EQ(knob.right - knob.left, h);
+  EXPECT_EQ(knob.bottom - knob.top, h - 2);
+  // (Inside the box's border, which the platform may draw one pixel wider.)
+  EXPECT_NEAR(knob.left - (box.left + 1), box.right - box.left - h - 1, 1);
+  Image shot;
+  ASSERT_TRUE(Shot(&shot, L"property_path_open"));
+  for (bool choose : {true, false}) {
+    SCOPED_TRACE(choose ? "chosen" : "cancelled");
+    GetWindowRect(button, &knob);
+    handheld_screen::Tap((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2);
+    HWND dialog = nullptr;
+    for (int i = 0; i < 250 && !dialog; ++i) {
+      dialog = reinterpret_cast<HWND>(Ask(container_, kFileDialog));
+      if (!dialog) Sleep(20);
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(IsWindow(editor));  // the button's focus closed nothing
+    if (choose) {
+      ASSERT_TRUE(Shot(&shot, L"property_file_dialog"));
+      const int kFileNameBox = 0x47C;
+      SendMessageTimeoutW(GetDlgItem(dialog, kFileNameBox), WM_SETTEXT, 0,
+                          reinterpret_cast<LPARAM>(L"C:\\windows\\hhinput.exe"), SMTO_NORMAL, 5000, nullptr);
+    }
+    PostMessageW(dialog, WM_COMMAND, choose ? IDOK : IDCANCEL, 0);
+    for (int i = 0; i < 250 && Ask(container_, kFileDialog); ++i) Sleep(20);
+    Ask(container_, WM_NULL);
+    ASSERT_TRUE(IsWindow(editor));
+    EXPECT_EQ(GetFocus(), nullptr);  // (another program's focus is not ours to see)
+    std::wstring text = TextOf(editor);
+    EXPECT_TRUE(text == L"C:\\windows\\hhinput.exe" || text == L"C:\\Windows\\hhinput.exe") << text.c_str();
+    // Nothing stored until the box loses the focus.
+    EXPECT_EQ(Value(kPathRow), choose ? L"\\Windows\\a.txt" : text);
+    if (!choose) continue;
+    TapRow(kCaptionOnlyRow);
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_EQ(Value(kPathRow), text);
+    TapRow(kPathRow);
+    editor = Editor();
+    ASSERT_TRUE(editor);
+    button = FindWindowExW(editor, nullptr, L"Button", nullptr);
+    ASSERT_TRUE(button);
+  }
+  EXPECT_EQ(Guards(), L"guards ok");
+}
+
+TEST_P(PropertyListTest, ColourRowsShowTheirSwatchAndTheFontRowItsSizeAndStyle) {
+  ASSERT_TRUE(StartHost(1));
+  Image shot;
+  ASSERT_TRUE(Shot(&shot, L"property_modal_rows"));
+  const int s = scale();
+  const struct {
+    int row;
+    COLORREF color, text;
+  } swatches[] = {{kRedRow, 0x0000FF, 0x010101}, {kGreenRow, 0x00FF00, 0x010101},
+                  {kReadOnlyColorRow, 0xFF0000, 0x969696}};
+  for (const auto& c : swatches) {
+    SCOPED_TRACE(c.row);
+    RECT r = RowRect(c.row, 1, true);
+    COLORREF fill = c.row % 2 ? 0xF0F0F0 : 0xFFFFFF;
+    // Outlined from right - 35 to right - 5, from the caption's top + 4
+    // down to bottom - 3: the same pixels on both screens.
+    int left = r.right - 35, right = r.right - 5, top = r.top - 2 + s + 4, bottom = r.bottom - 3;
+    int middle = (top + bottom) / 2;
+    EXPECT_EQ(shot.At(left + 1, top + 1), c.color);
+    EXPECT_EQ(shot.At(right - 2, bottom - 2), c.color);
+    EXPECT_EQ(shot.At((left + right) / 2, middle), c.color);
+    EXPECT_EQ(shot.At(left, middle), 0x000000u);
+    EXPECT_EQ(shot.At(right - 1, middle), 0x000000u);
+    EXPECT_EQ(shot.At(left - 1, middle), fill);
+    EXPECT_EQ(shot.At(right, middle), fill);
+    EXPECT_EQ(shot.At((left + right) / 2, top - 1), fill);
+    EXPECT_EQ(shot.At((left + right) / 2, bottom), fill);
+    RECT values = {r.left, (r.top + r.bottom) / 2 + 1, left - 1, r.bottom};
+    EXPECT_GT(Count(shot, values, c.text), 5);
+  }
+  // Size 9, bold, not italic, smoothed: "9", the bold and the smoothed
+  // letters in the text colour, the italic one in grey.
+  RECT r = RowRect(kFontRow, 1, true);
+  int lower = (r.top + r.bottom) / 2;
+  RECT smoothed = {r.right - 25 * s, lower, r.right - 5 * s, r.bottom};
+  RECT italic = {r.right - 45 * s, lower, r.right - 25 * s, r.bottom};
+  RECT bold = {r.right - 65 * s, lower, r.right - 45 * s, r.bottom};
+  RECT size = {r.right - 95 * s, lower, r.right - 70 * s, r.bottom};
+  EXPECT_GT(Count(shot, smoothed, 0x010101), 3);
+  EXPECT_EQ(Count(shot, smoothed, 0x808080), 0);
+  EXPECT_GT(Count(shot, italic, 0x808080), 3);
+  EXPECT_EQ(Count(shot, italic, 0x010101), 0);
+  EXPECT_GT(Count(shot, bold, 0x010101), 3);
+  EXPECT_EQ(Count(shot, bold, 0x808080), 0);
+  EXPECT_GT(Count(shot, size, 0x010101), 3);
+  // The face name at the bottom left.
+  RECT face = {r.left, lower, r.left + 60 * s, r.bottom};
+  EXPECT_GT(Count(shot, face, 0x010101), 10);
 }
 
 // One suite per screen size, so that all of one size run together.
