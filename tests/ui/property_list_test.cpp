@@ -523,6 +523,20 @@ TEST_P(PropertyListTest, ColourRowsShowTheirSwatchAndTheFontRowItsSizeAndStyle) 
   EXPECT_GT(Count(shot, face, 0x010101), 10);
 }
 
+TEST_P(PropertyListTest, ClosingThePageWithAnEditOpenStoresItAndEndsCleanly) {
+  ASSERT_TRUE(StartHost(0));
+  TapRow(kIntegerRow);
+  ASSERT_TRUE(Editor());
+  Type(L"31");
+  HANDLE process = process_;
+  PostMessageW(container_, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_EQ(WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  EXPECT_EQ(code, static_cast<DWORD>(IDCANCEL));
+  EXPECT_EQ(Changes(), std::vector<std::wstring>{L"changed 0 1"});
+}
+
 // One suite per screen size, so that all of one size run together.
 INSTANTIATE_TEST_SUITE_P(Small, PropertyListTest, ::testing::Values(kSmall),
                          [](const ::testing::TestParamInfo<Screen>&) { return std::string("Small"); });
