@@ -120,7 +120,12 @@ class Torch {
 class TorchScreen : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(today_screen::Start()); }
-  void TearDown() override { DeleteTree(HKEY_CURRENT_USER, kBranch); }
+  void TearDown() override {
+    DeleteTree(HKEY_CURRENT_USER, kBranch);
+    // Nothing of the test may outlive it: ctest waits for every holder of
+    // its output, the screen included.
+    today_screen::Stop();
+  }
   Fresh fresh;
 };
 
