@@ -18,6 +18,7 @@ using ::SystemParametersInfoW;
 using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
+using ::DefDlgProcW;
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -94,18 +95,27 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine,
 // reads past the resource. With a buffer, the text is copied as usual and
 // the buffer answered, or null when nothing was copied.
 LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
-// The window's user-data word (GWL_USERDATA) keeps a whole object pointer,
-// as it does on the 32-bit device; other indexes pass through.
+// The window's user-data word (GWL_USERDATA) and its window procedure
+// (GWL_WNDPROC) keep a whole pointer, as they do on the 32-bit device;
+// other indexes pass through.
 LONG_PTR GetWindowLongW(HWND window, int index);
 LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);
 // CE numbers the low-level keyboard hook 20; other hook types pass through.
 HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD thread);
+// The default dialog procedure of a dialog class of the program's own, as
+// CE's dialog manager does it: the dialog is painted with its class's
+// background brush unless its dialog procedure chooses one
+// (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
+LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 }  // namespace ce
 
 #endif
 
 #ifndef GWL_USERDATA
 #define GWL_USERDATA (-21)
+#endif
+#ifndef GWL_WNDPROC
+#define GWL_WNDPROC (-4)
 #endif
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;

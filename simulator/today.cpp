@@ -15,6 +15,7 @@
 #include <shellapi.h>
 #include <wchar.h>
 
+#include "app_buttons.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
 #include "today_windows.h"
@@ -108,5 +109,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   }
   LocalFree(argv);
   if (rc >= 0) return rc;
+  today::AppButtons buttons(instance);
   return today::RunScreen(instance, refreshMs);
 }

@@ -3,6 +3,8 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "input_panel.h"
+#include "process_objects.h"
 #include "today_items.h"
 #include "taskbar.h"
 #include "today_layout.h"
@@ -129,6 +131,12 @@ LRESULT TodayScreen::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return mark_;
     case kFlush:
       RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+      return 1;
+    case kProcessObjects:
+      return wParam == 0 ? CountGdiObjects() : CountKernelHandles();
+    case kRepaintItems:
+      for (WPARAM i = 0; i < wParam; ++i)
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       return 1;
     case WM_COPYDATA:
       return OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
@@ -395,6 +403,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
                        height_, nullptr, nullptr, instance, this))
     return 1;
   taskbar::Create(instance, window_);  // over the title strip; ends with the screen
+  input_panel::Create(instance, window_);  // above the menu bars; ends with the screen
 
   // Reload notices posted to the desktop window reach us through this hook.
   wchar_t path[MAX_PATH];

@@ -44,6 +44,10 @@ const UINT kFlush = WM_APP + 9;          // paint whatever waits to be painted
 // kLastMark that the screen has handled everything it posted before.
 const UINT kMark = WM_APP + 10;
 const UINT kLastMark = WM_APP + 11;
+// The screen process's own GDI objects (wParam 0) or kernel handles (1).
+const UINT kProcessObjects = WM_APP + 12;
+// Repaints every item wParam times, each painted to the end.
+const UINT kRepaintItems = WM_APP + 13;
 // WM_COPYDATA with this dwData and a GrabRequest: the screen writes the client
 // area of a window of its own (0: the whole screen) as a 32-bit BMP file.
 const ULONG_PTR kGrabData = 0x47524142;  // 'GRAB'

@@ -1,5 +1,6 @@
 #include "torch_dialog.h"
 
+#include "platform/ce.h"
 #include "platform/shell.h"
 
 const wchar_t kTorchClass[] = L"LumoraTorch";
@@ -28,7 +29,7 @@ int TorchDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 bool RegisterTorchClass(HINSTANCE instance) {
   WNDCLASSW wc = {};
   wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = DefDlgProcW;
+  wc.lpfnWndProc = ce::DefDlgProcW;
   wc.cbWndExtra = kDialogWindowBytes;
   wc.hInstance = instance;
   // White from edge to edge: the dialog has no controls and paints nothing.

@@ -107,7 +107,7 @@ TEST_F(ScreenInputTest, TapReachesTheWindowUnderItAtItsClientPoint) {
       ASSERT_TRUE(OpenProbe(c.x, c.y, c.w, c.h));
       handheld_screen::Tap(c.tapX, c.tapY);
       std::string at = std::to_string(c.tapX - c.x) + " " + std::to_string(c.tapY - c.y);
-      ASSERT_EQ(Lines("down"), std::vector<std::string>{"down " + at});
+      ASSERT_EQ(Lines("down"), std::vector<std::string>{"down " + at}) << testing::PrintToString(ReadLog());
       EXPECT_EQ(Lines("up"), std::vector<std::string>{"up " + at});
       // Wine may add a move where the stylus is; never one elsewhere.
       for (const std::string& move : Lines("move")) EXPECT_EQ(move.rfind("move " + at + " ", 0), 0u) << move;
@@ -135,7 +135,7 @@ TEST_F(ScreenInputTest, DragMovesTheStylusWithItDownThenLifts) {
     ASSERT_EQ(sscanf(m.c_str(), "move %d %d %d", &x, &y, &button), 3) << m;
     if (!button) continue;
     ++held;
-    EXPECT_GE(x, lastX);
+    EXPECT_GE(x, lastX) << testing::PrintToString(log);
     lastX = x;
   }
   EXPECT_GE(held, 5);

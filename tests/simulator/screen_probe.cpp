@@ -42,7 +42,6 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_MOUSEACTIVATE: Log("activate", 0); return MA_NOACTIVATE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

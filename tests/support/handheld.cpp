@@ -9,8 +9,7 @@ namespace handheld {
 const wchar_t kInstallFolder[] = L"C:\\Program Files\\Orvane\\Lumora\\";
 const wchar_t kSettings[] = L"SOFTWARE\\Microsoft\\Today\\Items\\Lumora\\Settings";
 
-long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs,
-         const wchar_t* desktop) {
+HANDLE Start(const std::wstring& program, const std::wstring& args, const wchar_t* desktop) {
   std::wstring line = L"\"" + program + L"\"";
   if (!args.empty()) line += L" " + args;
   std::vector<wchar_t> buffer(line.begin(), line.end());
@@ -22,14 +21,21 @@ long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs,
   PROCESS_INFORMATION pi = {};
   if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &si, &pi))
-    return -1;
-  DWORD code = static_cast<DWORD>(-1);
-  if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0)
-    GetExitCodeProcess(pi.hProcess, &code);
-  else
-    TerminateProcess(pi.hProcess, 99);
+    return nullptr;
   CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  return pi.hProcess;
+}
+
+long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs,
+         const wchar_t* desktop) {
+  HANDLE process = Start(program, args, desktop);
+  if (!process) return -1;
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0)
+    GetExitCodeProcess(process, &code);
+  else
+    TerminateProcess(process, 99);
+  CloseHandle(process);
   return static_cast<long>(code);
 }
 

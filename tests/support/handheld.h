@@ -23,6 +23,10 @@ DWORD WaitForPanel(DWORD expected, DWORD milliseconds = 3000);
 // desktop name starts it on that desktop instead of the caller's.
 long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs = 20000,
          const wchar_t* desktop = nullptr);
+// Starts a program without waiting; its process handle (the caller closes
+// it), or 0. A desktop name starts it on that desktop.
+HANDLE Start(const std::wstring& program, const std::wstring& args,
+             const wchar_t* desktop = nullptr);
 // A deliverable from the install folder.
 long RunInstalled(const std::wstring& file, const std::wstring& args);
 

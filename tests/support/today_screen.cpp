@@ -181,6 +181,8 @@ bool Start(const std::wstring& options, DWORD timeoutMs) {
     _snwprintf(line, 512, L"C:\\windows\\today.exe %ls", options.c_str());
   } else {
     EndDesktop();
+    // A program still on the old screen keeps it, at its old size.
+    if (DesktopExists()) return false;
     _snwprintf(line, 512, L"C:\\windows\\explorer.exe /desktop=%ls,%dx%d C:\\windows\\today.exe %ls",
                today::kDesktopName, width, height, options.c_str());
   }
@@ -211,6 +213,12 @@ HWND Item(int index) {
 }
 int Selection() { return g_window ? static_cast<int>(Ask(today::kSelection)) : -1; }
 unsigned Refresh() { return static_cast<unsigned>(Ask(today::kStepRefresh)); }
+int GdiObjects() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 0)) : -1; }
+int KernelHandles() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 1)) : -1; }
+bool Repaint(int count) {
+  return g_window && Ask(today::kRepaintItems, static_cast<WPARAM>(count), 0, 600000) == 1;
+}
+
 int Reloads() { return static_cast<int>(Ask(today::kReloadCount)); }
 
 bool WaitForReloads(int count, DWORD timeoutMs) {

@@ -25,7 +25,8 @@ namespace today_screen {
 // Closes a running screen, then starts one with today.exe's options
 // (L"/refresh 0": refresh queries only through Refresh(); L"/refresh 100":
 // every 100 ms) and waits until it is up and painted. False when it did not
-// come up. The desktop is made anew when the screen size changed.
+// come up. The desktop is made anew when the screen size changed; false
+// when a program left on the old one keeps it from ending.
 bool Start(const std::wstring& options = L"/refresh 0", DWORD timeoutMs = 20000);
 // Closes the screen (today.exe ends; its items are unloaded). The desktop
 // stays for the next Start() while the test program runs and ends a second
@@ -53,6 +54,12 @@ bool OpenOptions(int index, DWORD timeoutMs = 5000);
 int Reloads();  // item reloads since the screen started
 // Waits until Reloads() reaches count.
 bool WaitForReloads(int count, DWORD timeoutMs = 5000);
+
+// The screen process's own GDI objects and kernel handles (-1 when no screen
+// answers), and count repaints of every item, each painted to the end.
+int GdiObjects();
+int KernelHandles();
+bool Repaint(int count);
 
 struct Image {
   int width = 0, height = 0;

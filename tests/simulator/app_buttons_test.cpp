@@ -1,0 +1,158 @@
+// The handheld's application buttons: a press starts the program registered
+// for it, read the way the shell reads it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "simulator/app_button_command.h"
+#include "simulator/app_buttons.h"
+#include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
+#include "tests/support/today_screen.h"
+
+namespace {
+
+const wchar_t kRecord[] = L"Software\\Lumora Tests\\Button";
+const wchar_t kSpaced[] = L"C:\\handheld\\app buttons\\";
+
+std::wstring TestFolder() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path, n);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+std::wstring ButtonKey(int button) {
+  return std::wstring(today::kButtonKeys) + L"\\40C" + std::to_wstring(button);
+}
+
+std::wstring RecordText(const wchar_t* name) {
+  wchar_t text[600] = L"";
+  DWORD bytes = sizeof(text);
+  if (RegGetValueW(HKEY_CURRENT_USER, kRecord, name, RRF_RT_REG_SZ, nullptr, text, &bytes) !=
+      ERROR_SUCCESS)
+    return L"";
+  return text;
+}
+
+DWORD Starts() {
+  DWORD n = 0;
+  handheld::GetDword(HKEY_CURRENT_USER, kRecord, L"Starts", &n);
+  return n;
+}
+
+// Waits until the recorder has started `count` times in all.
+bool WaitForStarts(DWORD count, DWORD timeoutMs = 5000) {
+  for (DWORD waited = 0; Starts() < count || RecordText(L"Path").empty(); waited += 20) {
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+class AppButtonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handheld::Device(L"reset");
+    for (int b = 1; b <= 4; ++b) handheld::DeleteTree(HKEY_LOCAL_MACHINE, ButtonKey(b).c_str());
+    handheld::DeleteTree(HKEY_CURRENT_USER, kRecord);
+    ASSERT_TRUE(today_screen::Start());
+  }
+  void TearDown() override {
+    for (int b = 1; b <= 4; ++b) handheld::DeleteTree(HKEY_LOCAL_MACHINE, ButtonKey(b).c_str());
+    handheld::DeleteTree(HKEY_CURRENT_USER, kRecord);
+  }
+  static void Register(int button, const std::wstring& line) {
+    handheld::SetText(HKEY_LOCAL_MACHINE, ButtonKey(button).c_str(), nullptr, line);
+  }
+};
+
+TEST_F(AppButtonsTest, AButtonStartsItsQuotedProgramWithArgumentsInItsFolder) {
+  std::wstring recorder = TestFolder() + L"button_recorder.exe";
+  Register(1, L"\"" + recorder + L"\" /one two");
+  handheld_screen::Key(L"app1");
+  ASSERT_TRUE(WaitForStarts(1));
+  EXPECT_EQ(RecordText(L"Path"), recorder);
+  EXPECT_EQ(RecordText(L"Args"), L"/one two");
+  std::wstring folder = TestFolder();
+  EXPECT_EQ(RecordText(L"Folder") + L"\\", folder);
+}
+
+TEST_F(AppButtonsTest, AnUnquotedProgramMayHaveSpacesInItsPath) {
+  CreateDirectoryW(kSpaced, nullptr);
+  std::wstring copy = std::wstring(kSpaced) + L"button recorder.exe";
+  ASSERT_TRUE(CopyFileW((TestFolder() + L"button_recorder.exe").c_str(), copy.c_str(), FALSE));
+  Register(2, copy + L" -x");
+  handheld_screen::Key(L"app2", 300);  // held: one start
+  ASSERT_TRUE(WaitForStarts(1));
+  EXPECT_EQ(RecordText(L"Path"), copy);
+  EXPECT_EQ(RecordText(L"Args"), L"-x");
+  Sleep(300);
+  EXPECT_EQ(Starts(), 1u);
+  DeleteFileW(copy.c_str());
+  RemoveDirectoryW(kSpaced);
+}
+
+TEST_F(AppButtonsTest, EachButtonStartsOnlyItsOwnAndAnUnregisteredOneNothing) {
+  std::wstring recorder = TestFolder() + L"button_recorder.exe";
+  Register(4, L"\"" + recorder + L"\" four");
+  Register(3, L"");                            // empty
+  Register(2, L"C:\\no\\such\\program.exe");  // names nothing that runs
+  for (const wchar_t* key : {L"app1", L"app2", L"app3", L"left", L"enter"})
+    handheld_screen::Key(key);
+  handheld_screen::Key(L"app4");
+  ASSERT_TRUE(WaitForStarts(1));
+  EXPECT_EQ(RecordText(L"Args"), L"four");
+  Sleep(500);
+  EXPECT_EQ(Starts(), 1u);
+  // Pressed again, it starts again.
+  handheld_screen::Key(L"app4");
+  EXPECT_TRUE(WaitForStarts(2));
+}
+
+bool FakeExists(const std::wstring& path) {
+  static const std::set<std::wstring> files = {L"\\Windows\\calendar.exe",
+                                               L"C:\\Program Files\\My App\\app.exe",
+                                               L"C:\\Program"};
+  return files.count(path) > 0;
+}
+
+TEST(AppButtonCommand, SplitsProgramAndArgumentsAsTheShellReadsThem) {
+  const struct {
+    const wchar_t* line;
+    bool ok;
+    const wchar_t* program;
+    const wchar_t* args;
+  } cases[] = {
+      {L"\\Windows\\calendar.exe", true, L"\\Windows\\calendar.exe", L""},
+      {L"  \\Windows\\calendar.exe   -today ", true, L"\\Windows\\calendar.exe", L"-today"},
+      {L"\"C:\\Program Files\\My App\\app.exe\" a \"b c\"", true,
+       L"C:\\Program Files\\My App\\app.exe", L"a \"b c\""},
+      {L"\"C:\\Program Files\\My App\\app.exe\"", true, L"C:\\Program Files\\My App\\app.exe", L""},
+      // Unquoted: the shortest leading part that names a file.
+      {L"C:\\Program Files\\My App\\app.exe /x", true, L"C:\\Program", L"Files\\My App\\app.exe /x"},
+      {L"C:\\Program Files\\My App\\app.exe", true, L"C:\\Program", L"Files\\My App\\app.exe"},
+      // Nothing that exists: the first word, which then fails to start.
+      {L"D:\\none at all", true, L"D:\\none", L"at all"},
+      {L"", false, L"", L""},
+      {L"   ", false, L"", L""},
+      {L"\"", false, L"", L""},
+      {L"\"\" args", false, L"", L""},
+      {L"\"C:\\unterminated", false, L"", L""},
+  };
+  for (const auto& c : cases) {
+    std::wstring program, args;
+    EXPECT_EQ(today::SplitCommand(c.line, FakeExists, &program, &args), c.ok) << c.line;
+    EXPECT_EQ(program, c.program) << c.line;
+    EXPECT_EQ(args, c.args) << c.line;
+  }
+  // A line longer than the shell reads is cut, never overrun.
+  std::wstring program, args;
+  std::wstring longLine = L"\\Windows\\calendar.exe " + std::wstring(5000, L'x');
+  ASSERT_TRUE(today::SplitCommand(longLine, FakeExists, &program, &args));
+  EXPECT_EQ(program, L"\\Windows\\calendar.exe");
+  EXPECT_EQ(args.size(), today::kMaxCommandLine - 22);
+}
+
+}  // namespace
