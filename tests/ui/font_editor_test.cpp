@@ -74,8 +74,12 @@ TEST_P(FontEditorTest, OkStoresTheTicksSizeAndAt31UnitsOfTheFaceName) {
   ASSERT_TRUE(Open(L"font 14 1 0 0 Tahoma"));
   const std::wstring longName = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40
   ASSERT_EQ(longName.size(), 40u);
-  SendMessageTimeoutW(Control(IDC_FONT_FACE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(longName.c_str()),
+  // Typed into the emptied box.
+  SendMessageTimeoutW(Control(IDC_FONT_FACE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""),
                       SMTO_ABORTIFHUNG, 2000, nullptr);
+  TapControl(IDC_FONT_FACE);
+  handheld_screen::Type(longName);
+  EXPECT_EQ(WaitForText(IDC_FONT_FACE, longName), longName);
   TapControl(IDC_FONT_BOLD);
   TapControl(IDC_FONT_ITALIC);
   TapControl(IDC_FONT_SMOOTHED);
@@ -139,8 +143,11 @@ TEST_P(FontEditorTest, TypedSizeIsTakenAsTheArrowsGiveIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     ASSERT_TRUE(Open(L"font 14 0 0 0 Tahoma"));
-    SendMessageTimeoutW(Control(IDC_FONT_SIZE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.typed),
+    SendMessageTimeoutW(Control(IDC_FONT_SIZE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""),
                         SMTO_ABORTIFHUNG, 2000, nullptr);
+    TapControl(IDC_FONT_SIZE);
+    handheld_screen::Type(c.typed);
+    EXPECT_EQ(WaitForText(IDC_FONT_SIZE, c.typed), c.typed);
     std::vector<std::string> log = Ok();
     ASSERT_EQ(log.size(), 4u);
     EXPECT_EQ(log[2], c.stored);

@@ -55,18 +55,23 @@ TEST_P(RectEditorTest, RectangleShowsFourLinesAndReachesMinus100WithTheArrows) {
     EXPECT_EQ(Text(Edit(line)), shown[line]);
     EXPECT_TRUE(Visible(Edit(line)));
     EXPECT_TRUE(Visible(Spin(line)));
-    // Digits only: a minus sign cannot be typed.
     EXPECT_TRUE(GetWindowLongW(Control(Edit(line)), GWL_STYLE) & ES_NUMBER);
   }
   Shot(L"rect_editor");
   ExpectReachable();
+  // Typing a minus sign into a box is refused; digits are taken.
+  SendMessageTimeoutW(Control(Edit(1)), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""), SMTO_ABORTIFHUNG, 2000,
+                      nullptr);
+  TapControl(Edit(1));
+  handheld_screen::Type(L"-7");
+  EXPECT_EQ(WaitForText(Edit(1), L"7"), L"7");
   TapArrow(Spin(0), false, 5);
   EXPECT_EQ(WaitForText(Edit(0), L"-100"), L"-100");
   Shot(L"rect_editor_minus_100");
   std::vector<std::string> log = End(IDOK);
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0], "result 1");
-  EXPECT_EQ(log[1], "values -100 5 200 300 guard 0xA5A5A5A5");
+  EXPECT_EQ(log[1], "values -100 7 200 300 guard 0xA5A5A5A5");
 }
 
 // At the top of the range the box shows 1000 as a number that reads back.
