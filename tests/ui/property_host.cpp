@@ -364,6 +364,9 @@ class HostDialog : public DialogBase {
         *answer = message == kDrawnTopLeft ? MAKELONG(r.left, r.top) : MAKELONG(r.right, r.bottom);
         return true;
       }
+      case kInFront:
+        *answer = GetForegroundWindow() == hwnd && GetActiveWindow() == hwnd;
+        return true;
       case kFileDialog:
         *answer = reinterpret_cast<LRESULT>(FindWindowW(L"#32770", L"Open File"));
         return true;

@@ -93,7 +93,9 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
       if (!container_) Sleep(20);
     }
     page_ = page;
-    return container_ != nullptr;
+    // A first tap must not be the one that brings the host to the front.
+    for (int i = 0; i < 250 && container_ && !Ask(container_, kInFront); ++i) Sleep(20);
+    return container_ && Ask(container_, kInFront);
   }
   void CloseHost() {
     if (!process_) return;
