@@ -150,6 +150,16 @@ void PropertyList::BeginEdit(int index) {
     if (!editor) return;
     HINSTANCE instance = language ? language->module : nullptr;
     if (!editor->Open(hwnd, instance, *row, area, index)) delete editor;
+    return;
+  }
+  // The modal kinds send no RowChangedMessage; the row shows its new value.
+  if (RunValueEditor(row, caption)) {
+    LVITEMW item = {};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    item.lParam = reinterpret_cast<LPARAM>(row);
+    SendMessageW(hwnd, LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    InvalidateRect(hwnd, nullptr, TRUE);
   }
 }
 

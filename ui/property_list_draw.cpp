@@ -3,6 +3,7 @@
 // style letters on the right.
 #include <wchar.h>
 
+#include "ui/font_style.h"
 #include "ui/property_list.h"
 #include "view/view_settings.h"
 
@@ -26,19 +27,8 @@ RowColors ColorsOf(const PropertyRow& row) {
   return {0x010101, 0x808080};
 }
 
-// The four style bytes a font row's extra points to: size, bold, italic,
-// smoothed.
-struct StyleBytes {
-  BYTE size, bold, italic, smoothed;
-};
-
-StyleBytes StyleOf(const PropertyRow& row) {
-  StyleBytes style = {};
-  if (row.extra) {
-    const BYTE* bytes = static_cast<const BYTE*>(row.extra);
-    style = {bytes[0], bytes[1], bytes[2], bytes[3]};
-  }
-  return style;
+FontStyle StyleOf(const PropertyRow& row) {
+  return row.extra ? *static_cast<const FontStyle*>(row.extra) : FontStyle{};
 }
 
 void FillRow(HDC dc, const RECT& r, UINT itemId) {
@@ -73,7 +63,7 @@ void DrawStylePiece(HDC dc, LOGFONTW font, const RECT& t, int right, const wchar
 void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t, const PropertyRow& row,
                    const LanguageResources* language, const RowColors& colors) {
   const int scale = LargeScreen ? 2 : 1;
-  StyleBytes style = StyleOf(row);
+  FontStyle style = StyleOf(row);
   auto text = [language](UINT id) { return language ? language->Text(id) : L""; };
   int right = r.right - 5 * scale;
   LOGFONTW smoothed = caption;

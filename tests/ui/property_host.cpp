@@ -364,6 +364,28 @@ class HostDialog : public DialogBase {
         *answer = message == kDrawnTopLeft ? MAKELONG(r.left, r.top) : MAKELONG(r.right, r.bottom);
         return true;
       }
+      case kModalDialog: {
+        // A visible dialog of this thread besides the container.
+        struct Search {
+          HWND self, found;
+          static BOOL CALLBACK Match(HWND window, LPARAM param) {
+            auto* s = reinterpret_cast<Search*>(param);
+            wchar_t name[16];
+            if (window != s->self && IsWindowVisible(window) && GetClassNameW(window, name, 16) &&
+                !wcscmp(name, L"#32770")) {
+              s->found = window;
+              return FALSE;
+            }
+            return TRUE;
+          }
+        } search = {hwnd, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), Search::Match, reinterpret_cast<LPARAM>(&search));
+        *answer = reinterpret_cast<LRESULT>(search.found);
+        return true;
+      }
+      case kInFront:
+        *answer = GetForegroundWindow() == hwnd && GetActiveWindow() == hwnd;
+        return true;
       case kFileDialog:
         *answer = reinterpret_cast<LRESULT>(FindWindowW(L"#32770", L"Open File"));
         return true;

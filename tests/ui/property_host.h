@@ -26,6 +26,8 @@ const UINT kSetRowFlags = WM_APP + 64;  // lParam: the flags; the list repaints
 const UINT kShowPage = WM_APP + 65;     // wParam: page
 const UINT kEnsureVisible = WM_APP + 66;  // scrolls the row into view
 const UINT kFileDialog = WM_APP + 67;     // -> the open "Open File" dialog, or 0
+const UINT kModalDialog = WM_APP + 71;  // -> the dialog running over the host, or 0
+const UINT kInFront = WM_APP + 70;  // -> 1 once the container is the foreground window
 // The rectangle the row was last given to draw in (DRAWITEMSTRUCT).
 const UINT kDrawnTopLeft = WM_APP + 68;      // -> MAKELONG(x, y) on the screen
 const UINT kDrawnBottomRight = WM_APP + 69;  // -> MAKELONG(x, y) on the screen

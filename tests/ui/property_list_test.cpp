@@ -16,6 +16,8 @@
 #include "tests/ui/property_host.h"
 #include "ui/inline_editor.h"
 
+#include <commctrl.h>
+
 namespace {
 
 using namespace property_host;
@@ -93,7 +95,9 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
       if (!container_) Sleep(20);
     }
     page_ = page;
-    return container_ != nullptr;
+    // A first tap must not be the one that brings the host to the front.
+    for (int i = 0; i < 250 && container_ && !Ask(container_, kInFront); ++i) Sleep(20);
+    return container_ && Ask(container_, kInFront);
   }
   void CloseHost() {
     if (!process_) return;
@@ -535,6 +539,75 @@ TEST_P(PropertyListTest, ClosingThePageWithAnEditOpenStoresItAndEndsCleanly) {
   GetExitCodeProcess(process, &code);
   EXPECT_EQ(code, static_cast<DWORD>(IDCANCEL));
   EXPECT_EQ(Changes(), std::vector<std::wstring>{L"changed 0 1"});
+}
+
+TEST_P(PropertyListTest, ModalRowsOpenTheirEditorAndOnlyOkWritesTheirValue) {
+  ASSERT_TRUE(StartHost(1));
+  auto open = [this](int row) {
+    // The tap returns once the modal editor runs.
+    RECT r = RowRect(row);
+    handheld_screen::Tap(r.left + 30 * scale(), r.top + 6 * scale());
+    HWND dialog = nullptr;
+    for (int i = 0; i < 250 && !dialog; ++i) {
+      dialog = reinterpret_cast<HWND>(Ask(container_, kModalDialog));
+      if (!dialog) Sleep(20);
+    }
+    return dialog;
+  };
+  auto finish = [this](HWND dialog, int command) {
+    PostMessageW(dialog, WM_COMMAND, command, 0);
+    for (int i = 0; i < 250 && IsWindow(dialog); ++i) Sleep(20);
+    Ask(container_, WM_NULL);
+  };
+  // Colour: titled with the caption, cancel keeps the row, OK takes the
+  // colour at once.
+  HWND dialog = open(kRedRow);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(TextOf(dialog), L"Красный");
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, 51008)), L"255,0,0");
+  HWND green = GetDlgItem(dialog, 51004);
+  Ask(green, TBM_SETPOS, TRUE, 128);
+  Ask(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 128), reinterpret_cast<LPARAM>(green));
+  finish(dialog, IDCANCEL);
+  EXPECT_EQ(Value(kRedRow), L"0x0000FF");
+  dialog = open(kRedRow);
+  ASSERT_TRUE(dialog);
+  green = GetDlgItem(dialog, 51004);
+  Ask(green, TBM_SETPOS, TRUE, 128);
+  Ask(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 128), reinterpret_cast<LPARAM>(green));
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, 51008)), L"255,128,0");
+  finish(dialog, IDOK);
+  EXPECT_EQ(Value(kRedRow), L"0x0080FF");
+  Image shot;
+  ASSERT_TRUE(Shot(&shot, L"property_colour_taken"));
+  RECT r = RowRect(kRedRow, 1, true);
+  EXPECT_EQ(shot.At(r.right - 20, (r.top + r.bottom) / 2), 0x0080FFu);
+  // Point: two lines only, OK writes exactly its two values.
+  dialog = open(kPointRow);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(TextOf(dialog), L"Точка");
+  EXPECT_FALSE(GetWindowLongW(GetDlgItem(dialog, 51003), GWL_STYLE) & WS_VISIBLE);
+  SendMessageTimeoutW(GetDlgItem(dialog, 51001), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"), SMTO_NORMAL,
+                      5000, nullptr);
+  finish(dialog, IDOK);
+  EXPECT_EQ(Value(kPointRow), L"7,20");
+  // Rectangle and font: OK with what they show changes nothing.
+  dialog = open(kRectRow);
+  ASSERT_TRUE(dialog);
+  finish(dialog, IDOK);
+  EXPECT_EQ(Value(kRectRow), L"-100,0,1000,50");
+  dialog = open(kFontRow);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(TextOf(GetDlgItem(dialog, 51005)), L"Tahoma");
+  finish(dialog, IDOK);
+  EXPECT_EQ(Value(kFontRow), L"Tahoma 9,1,0,1");
+  // A read-only colour opens nothing.
+  RECT ro = RowRect(kReadOnlyColorRow);
+  handheld_screen::Tap(ro.left + 30 * scale(), ro.top + 6 * scale());
+  Ask(container_, WM_NULL);
+  EXPECT_FALSE(Ask(container_, kModalDialog));
+  EXPECT_TRUE(Changes().empty());  // the modal kinds send no row change
+  EXPECT_EQ(Guards(), L"guards ok");
 }
 
 // One suite per screen size, so that all of one size run together.
