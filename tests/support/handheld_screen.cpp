@@ -102,14 +102,7 @@ namespace {
 // that lives on another desktop, and scales positions by the screen size
 // the process started with.
 void Input(const std::wstring& args) {
-  // Without its X11 driver the tool moves only the handheld's own cursor,
-  // never the display's pointer, which every handheld on it shares.
-  wchar_t saved[512];
-  DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", saved, 512);
-  std::wstring overrides = n && n < 512 ? std::wstring(saved, n) + L";" : L"";
-  SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (overrides + L"winex11.drv=d").c_str());
   HANDLE tool = Start(L"C:\\windows\\hhinput.exe", args);
-  SetEnvironmentVariableW(L"WINEDLLOVERRIDES", n && n < 512 ? saved : nullptr);
   if (!tool) return;
   WaitPumping(tool);
   CloseHandle(tool);
