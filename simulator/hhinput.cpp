@@ -67,5 +67,6 @@ int wmain(int argc, wchar_t** argv) {
   if (key) delivered = screen_input::Key(key, static_cast<DWORD>(hold));
   else if (want == 2) delivered = screen_input::Tap(v[0], v[1]);
   else delivered = screen_input::Drag(v[0], v[1], v[2], v[3], static_cast<DWORD>(v[4]));
+  screen_input::Leave();
   return delivered ? 0 : 1;
 }

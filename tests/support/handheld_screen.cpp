@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "simulator/screen_grab.h"
 #include "simulator/screen_input.h"
 #include "simulator/today_shell.h"
@@ -105,7 +107,11 @@ void Input(const std::wstring& args) {
   HANDLE tool = Start(L"C:\\windows\\hhinput.exe", args);
   if (!tool) return;
   WaitPumping(tool);
+  DWORD rc = 1;
+  GetExitCodeProcess(tool, &rc);
   CloseHandle(tool);
+  // A lost or untaken input is the screen's fault, never the test's to hide.
+  EXPECT_EQ(rc, 0u) << "hhinput " << std::string(args.begin(), args.end()) << ": not delivered";
 }
 
 }  // namespace
