@@ -69,7 +69,8 @@ Watched* WatchThreadOf(HWND window) {
   if (!g_hookProcedure || g_watchedCount == kMaxWatched) return nullptr;
   Watched w = {thread, nullptr, ThreadEvent(input_taken::kTaken, thread),
                ThreadEvent(input_taken::kMoveSent, thread)};
-  if (w.taken && w.moveSent) w.hook = SetWindowsHookExW(WH_GETMESSAGE, g_hookProcedure, g_hookLibrary, thread);
+  if (w.taken && w.moveSent)
+    w.hook = SetWindowsHookExW(WH_GETMESSAGE, g_hookProcedure, g_hookLibrary, thread);
   if (!w.hook) {
     if (w.taken) CloseHandle(w.taken);
     if (w.moveSent) CloseHandle(w.moveSent);
