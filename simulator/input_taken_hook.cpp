@@ -29,7 +29,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK InputTakenHook(int code, WPARA
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
     ULONG_PTR info = static_cast<ULONG_PTR>(GetMessageExtraInfo());
     bool ours = input_taken::IsMarker(info) && input_taken::Ends(info, msg->message);
-    if (!ours && (msg->message == WM_MOUSEMOVE || msg->message == WM_NCMOUSEMOVE)) ours = MoveSent();
+    bool move = msg->message == WM_MOUSEMOVE || msg->message == WM_NCMOUSEMOVE;
+    if (!ours && move) ours = MoveSent();
     if (ours) {
       if (HANDLE taken = Open(input_taken::kTaken, EVENT_MODIFY_STATE)) {
         SetEvent(taken);

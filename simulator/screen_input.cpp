@@ -125,13 +125,14 @@ bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
   ResetEvent(watched->moveSent);
   if (!ok) {
     static const char* const kNames[] = {"", "move", "down", "up", "key down", "key up"};
-    fprintf(stderr, "hhinput: a %s was not taken by window %p (thread %lu) in %lu ms\n", kNames[kind],
-            static_cast<void*>(target), watched->thread, kTakeMs);
+    fprintf(stderr, "hhinput: a %s was not taken by window %p (thread %lu) in %lu ms\n",
+            kNames[kind], static_cast<void*>(target), watched->thread, kTakeMs);
   }
   // Answered when the thread looks for its next message; a window the
   // event ended answers at once.
   DWORD_PTR ignored;
-  if (ok && !g_swallowed) SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &ignored);
+  if (ok && !g_swallowed)
+    SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &ignored);
   return ok;
 }
 
