@@ -64,9 +64,18 @@ int wmain(int argc, wchar_t** argv) {
     fwprintf(stderr, L"hhinput: the handheld's screen is not up\n");
     return 1;
   }
+  // With the display's driver every stylus position would also move the
+  // display's pointer, and the windows under it would report it back as
+  // stray moves (./handheld setup keeps the driver away from this tool).
+  GetSystemMetrics(SM_CXSCREEN);
+  if (GetModuleHandleW(L"winex11.drv")) {
+    fwprintf(stderr, L"hhinput: runs with the display's driver; ./handheld setup mends that\n");
+    return 1;
+  }
   bool delivered = false;
   if (key) delivered = screen_input::Key(key, static_cast<DWORD>(hold));
   else if (want == 2) delivered = screen_input::Tap(v[0], v[1]);
   else delivered = screen_input::Drag(v[0], v[1], v[2], v[3], static_cast<DWORD>(v[4]));
+  screen_input::Leave();
   return delivered ? 0 : 1;
 }

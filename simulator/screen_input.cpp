@@ -1,7 +1,9 @@
 #include "screen_input.h"
 
+#include <stdio.h>
 #include <wchar.h>
 
+#include "input_taken.h"
 #include "today_shell.h"
 
 namespace screen_input {
@@ -12,27 +14,149 @@ namespace {
 // this often.
 const DWORD kMoveInterval = 15;
 const int kMaxMoves = 2000;
-const DWORD kAnswerMs = 3000;
-const DWORD kPickUpMs = 15;
+const DWORD kTakeMs = 5000;
 
-// A thread takes its sent messages before its input: once it has answered
-// one, it goes on to the input queued before, and a second one sent a
-// moment later is answered only after that input has been handled (or a
-// modal loop it opened runs).
-void WaitUntilTaken(HWND window) {
-  if (!window) return;
-  DWORD_PTR ignored;
-  for (int i = 0; i < 2; ++i) {
-    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG, kAnswerMs,
-                             &ignored))
-      return;
-    if (!i) Sleep(kPickUpMs);
+// The threads the tool's message hook watches; a tool run reaches few.
+const int kMaxWatched = 16;
+struct Watched {
+  DWORD thread;
+  HHOOK hook;
+  HANDLE taken, moveSent;
+} g_watched[kMaxWatched];
+int g_watchedCount = 0;
+HMODULE g_hookLibrary = nullptr;
+HOOKPROC g_hookProcedure = nullptr;
+
+HHOOK g_keyboard = nullptr, g_mouse = nullptr;
+ULONG_PTR g_sending = 0;  // the marker of the event being sent
+bool g_swallowed = false;
+DWORD g_serial = 0;
+
+// Called first of the desktop's low-level hooks (the tool's are the newest):
+// learns whether a later one keeps the event from every window.
+LRESULT Watch(int code, WPARAM wParam, LPARAM lParam, ULONG_PTR extra) {
+  LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
+  if (code == HC_ACTION && result && g_sending && extra == g_sending) g_swallowed = true;
+  return result;
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  ULONG_PTR extra = lParam ? reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->dwExtraInfo : 0;
+  return Watch(code, wParam, lParam, extra);
+}
+
+LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  ULONG_PTR extra = lParam ? reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->dwExtraInfo : 0;
+  return Watch(code, wParam, lParam, extra);
+}
+
+HANDLE ThreadEvent(const wchar_t* what, DWORD thread) {
+  wchar_t name[48];
+  input_taken::EventName(what, thread, name, 48);
+  return CreateEventW(nullptr, TRUE, FALSE, name);
+}
+
+// The tool's message hook on the thread that owns `window`, or 0.
+Watched* WatchThreadOf(HWND window) {
+  DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  if (!thread) return nullptr;
+  for (int i = 0; i < g_watchedCount; ++i)
+    if (g_watched[i].thread == thread) return &g_watched[i];
+  if (!g_hookLibrary) g_hookLibrary = LoadLibraryW(input_taken::kHookLibrary);
+  if (g_hookLibrary && !g_hookProcedure)
+    g_hookProcedure = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void (*)()>(GetProcAddress(g_hookLibrary, input_taken::kHookProcedure)));
+  if (!g_hookProcedure || g_watchedCount == kMaxWatched) return nullptr;
+  Watched w = {thread, nullptr, ThreadEvent(input_taken::kTaken, thread),
+               ThreadEvent(input_taken::kMoveSent, thread)};
+  if (w.taken && w.moveSent)
+    w.hook = SetWindowsHookExW(WH_GETMESSAGE, g_hookProcedure, g_hookLibrary, thread);
+  if (!w.hook) {
+    if (w.taken) CloseHandle(w.taken);
+    if (w.moveSent) CloseHandle(w.moveSent);
+    return nullptr;
   }
+  g_watched[g_watchedCount] = w;
+  return &g_watched[g_watchedCount++];
+}
+
+// Waits for the event (or only the time, without one) while the tool's own
+// hooks run: every event of the desktop passes them first.
+bool WaitPumping(HANDLE event, DWORD ms) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    DWORD waited = GetTickCount() - start;
+    if (waited >= ms) return false;
+    DWORD r = MsgWaitForMultipleObjects(event ? 1 : 0, &event, FALSE, ms - waited, QS_SENDMESSAGE);
+    if (event && r == WAIT_OBJECT_0) return true;
+    if (r != WAIT_OBJECT_0 + (event ? 1 : 0)) return false;
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+}
+
+bool WatchLowLevel() {
+  if (!g_keyboard)
+    g_keyboard = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0);
+  if (!g_mouse) g_mouse = SetWindowsHookExW(WH_MOUSE_LL, MouseHook, GetModuleHandleW(nullptr), 0);
+  return g_keyboard && g_mouse;
+}
+
+// Sends one event to `target` and returns once its thread has taken the
+// event's last message out of its queue and gone back for the next one (so
+// after the handler ran, or once a modal loop it opened waits), or a
+// low-level hook kept the event from every window. False when that did not
+// happen in time.
+bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
+  if (!target) return SendInput(1, in, sizeof(*in)) == 1;  // nobody there to take it
+  Watched* watched = WatchLowLevel() ? WatchThreadOf(target) : nullptr;
+  if (!watched) return false;
+  if (!g_serial) g_serial = GetTickCount() << 8;
+  ULONG_PTR marker = input_taken::Marker(++g_serial, kind);
+  if (in->type == INPUT_MOUSE) in->mi.dwExtraInfo = marker;
+  else in->ki.dwExtraInfo = marker;
+  ResetEvent(watched->taken);
+  if (kind == input_taken::kMove) SetEvent(watched->moveSent);
+  g_sending = marker;
+  g_swallowed = false;
+  bool ok = SendInput(1, in, sizeof(*in)) == 1;
+  ok = ok && (g_swallowed || WaitPumping(watched->taken, kTakeMs));
+  g_sending = 0;
+  ResetEvent(watched->moveSent);
+  if (!ok) {
+    static const char* const kNames[] = {"", "move", "down", "up", "key down", "key up"};
+    fprintf(stderr, "hhinput: a %s was not taken by window %p (thread %lu) in %lu ms\n",
+            kNames[kind], static_cast<void*>(target), watched->thread, kTakeMs);
+  }
+  // Answered when the thread looks for its next message; a window the
+  // event ended answers at once.
+  DWORD_PTR ignored;
+  if (ok && !g_swallowed)
+    SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &ignored);
+  return ok;
 }
 
 HWND WindowAt(int x, int y) {
   POINT p = {x, y};
   return WindowFromPoint(p);
+}
+
+// The window the stylus at (x, y) reaches: the one holding the capture of
+// the thread in front, or the one under it.
+HWND StylusTarget(int x, int y) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (GetGUIThreadInfo(0, &info) && info.hwndCapture) return info.hwndCapture;
+  return WindowAt(x, y);
+}
+
+// The window the keys reach: the focus of the thread in front.
+HWND KeyTarget() {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (GetGUIThreadInfo(0, &info) && (info.hwndFocus || info.hwndActive))
+    return info.hwndFocus ? info.hwndFocus : info.hwndActive;
+  return GetForegroundWindow();
 }
 
 // Absolute positions are fractions of the screen in 1/65536; this one lands
@@ -51,14 +175,16 @@ bool Mouse(int x, int y, DWORD buttons) {
   in.mi.dx = Normalized(x, GetSystemMetrics(SM_CXSCREEN));
   in.mi.dy = Normalized(y, GetSystemMetrics(SM_CYSCREEN));
   in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-  return SendInput(1, &in, sizeof(in)) == 1;
+  input_taken::Kind kind = buttons & MOUSEEVENTF_LEFTDOWN ? input_taken::kDown
+                           : buttons & MOUSEEVENTF_LEFTUP ? input_taken::kUp
+                                                          : input_taken::kMove;
+  return Deliver(&in, StylusTarget(x, y), kind);
 }
 
 // Down at (x, y): the move is taken first, so it carries no button.
 bool Touch(int x, int y) {
-  if (!Mouse(x, y, 0)) return false;
-  WaitUntilTaken(WindowAt(x, y));
-  return Mouse(x, y, MOUSEEVENTF_LEFTDOWN);
+  bool moved = Mouse(x, y, 0);
+  return Mouse(x, y, MOUSEEVENTF_LEFTDOWN) && moved;
 }
 
 }  // namespace
@@ -71,32 +197,35 @@ bool JoinHandheld() {
   return false;
 }
 
+void Leave() {
+  if (g_keyboard) UnhookWindowsHookEx(g_keyboard);
+  if (g_mouse) UnhookWindowsHookEx(g_mouse);
+  g_keyboard = g_mouse = nullptr;
+  for (int i = 0; i < g_watchedCount; ++i) {
+    UnhookWindowsHookEx(g_watched[i].hook);
+    CloseHandle(g_watched[i].taken);
+    CloseHandle(g_watched[i].moveSent);
+  }
+  g_watchedCount = 0;
+}
+
 bool Tap(int x, int y) {
   bool ok = Touch(x, y);
-  HWND target = WindowAt(x, y);
-  WaitUntilTaken(target);
-  ok = Mouse(x, y, MOUSEEVENTF_LEFTUP) && ok;
-  WaitUntilTaken(target);
-  return ok;
+  return Mouse(x, y, MOUSEEVENTF_LEFTUP) && ok;
 }
 
 bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
   bool ok = Touch(x1, y1);
-  HWND target = WindowAt(x1, y1);
-  WaitUntilTaken(target);
   int moves = static_cast<int>(milliseconds / kMoveInterval);
   if (moves < 1) moves = 1;
   if (moves > kMaxMoves) moves = kMaxMoves;
   for (int i = 1; i <= moves; ++i) {
-    Sleep(milliseconds / static_cast<DWORD>(moves));
+    WaitPumping(nullptr, milliseconds / static_cast<DWORD>(moves));
     int x = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * i / moves);
     int y = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * i / moves);
     ok = Mouse(x, y, 0) && ok;
   }
-  WaitUntilTaken(target);
-  ok = Mouse(x2, y2, MOUSEEVENTF_LEFTUP) && ok;
-  WaitUntilTaken(target);
-  return ok;
+  return Mouse(x2, y2, MOUSEEVENTF_LEFTUP) && ok;
 }
 
 bool Key(WORD virtualKey, DWORD holdMs) {
@@ -106,13 +235,10 @@ bool Key(WORD virtualKey, DWORD holdMs) {
   in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
   bool extended = virtualKey >= VK_LEFT && virtualKey <= VK_DOWN;
   in.ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
-  bool ok = SendInput(1, &in, sizeof(in)) == 1;
-  WaitUntilTaken(GetForegroundWindow());
-  if (holdMs) Sleep(holdMs);
+  bool ok = Deliver(&in, KeyTarget(), input_taken::kKeyDown);
+  if (holdMs) WaitPumping(nullptr, holdMs);
   in.ki.dwFlags |= KEYEVENTF_KEYUP;
-  ok = SendInput(1, &in, sizeof(in)) == 1 && ok;
-  WaitUntilTaken(GetForegroundWindow());
-  return ok;
+  return Deliver(&in, KeyTarget(), input_taken::kKeyUp) && ok;
 }
 
 namespace {

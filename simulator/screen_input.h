@@ -26,5 +26,7 @@ WORD KeyCode(const wchar_t* name);
 // Moves the calling thread onto the handheld's desktop. It must own no
 // windows yet.
 bool JoinHandheld();
+// Ends the watch the input calls above keep on the programs they reach.
+void Leave();
 
 }  // namespace screen_input

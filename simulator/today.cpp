@@ -2,8 +2,11 @@
 // registered Today items, one under the other below a title strip, and talks
 // to them through the Today item interface.
 //
-//   today.exe [/refresh MS]   be the Today screen (refresh queries every MS
-//                             milliseconds, default 500; 0: only on request)
+//   today.exe [/refresh MS] [/nopointer]
+//                             be the Today screen (refresh queries every MS
+//                             milliseconds, default 500; 0: only on request);
+//                             with /nopointer the display's pointer does not
+//                             reach the screen, only injected input does
 //   today.exe /wait [MS]      wait until the Today screen is up (exit 0) or
 //                             MS milliseconds have passed (exit 1)
 //   today.exe /stop           close the running Today screen
@@ -16,6 +19,7 @@
 #include <wchar.h>
 
 #include "app_buttons.h"
+#include "display_pointer.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
 #include "today_windows.h"
@@ -91,12 +95,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (!argv) return 2;
   DWORD refreshMs = 500;
+  bool noPointer = false;
   int rc = -1;
   for (int i = 1; i < argc && rc < 0; ++i) {
     const wchar_t* next = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!_wcsicmp(argv[i], L"/refresh") && next) {
       refreshMs = Number(next, refreshMs);
       ++i;
+    } else if (!_wcsicmp(argv[i], L"/nopointer")) {
+      noPointer = true;
     } else if (!_wcsicmp(argv[i], L"/wait")) {
       rc = Wait(Number(next, 20000));
     } else if (!_wcsicmp(argv[i], L"/stop")) {
@@ -110,5 +117,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   LocalFree(argv);
   if (rc >= 0) return rc;
   today::AppButtons buttons(instance);
-  return today::RunScreen(instance, refreshMs);
+  if (!noPointer) return today::RunScreen(instance, refreshMs);
+  today::PointerGuard guard;
+  return guard.active() ? today::RunScreen(instance, refreshMs) : 1;
 }

@@ -66,12 +66,12 @@ class ScreenInputTest : public ::testing::Test {
   }
 
   // The probe's window at (x, y) of size w x h in the given colour.
-  bool OpenProbe(int x, int y, int w, int h, COLORREF colour = RGB(255, 0, 0)) {
+  bool OpenProbe(int x, int y, int w, int h, COLORREF colour = RGB(255, 0, 0), bool busy = false) {
     CloseProbe();
     DeleteFileW(kProbeLog);
     wchar_t args[200];
-    _snwprintf(args, 200, L"%ls %d %d %d %d 0x%06lX", kProbeLog, x, y, w, h,
-               static_cast<unsigned long>(colour));
+    _snwprintf(args, 200, L"%ls %d %d %d %d 0x%06lX%ls", kProbeLog, x, y, w, h,
+               static_cast<unsigned long>(colour), busy ? L" busy" : L"");
     probe_ = handheld_screen::Start(TestFolder() + L"screen_probe.exe", args);
     if (!probe_ || !handheld_screen::WaitFor(L"HandheldProbe")) return false;
     for (int i = 0; i < 250 && Lines("ready").empty(); ++i) Sleep(20);
@@ -140,6 +140,24 @@ TEST_F(ScreenInputTest, DragMovesTheStylusWithItDownThenLifts) {
   }
   EXPECT_GE(held, 5);
   EXPECT_EQ(lastX, 170);
+}
+
+// A program still busy with work it left itself takes the input after that
+// work; the input is delivered only once its handlers ran.
+TEST_F(ScreenInputTest, InputToABusyProgramReturnsOnlyOnceItsHandlersRan) {
+  ASSERT_TRUE(UseScreen(kScreens[0]));
+  ASSERT_TRUE(OpenProbe(20, 60, 100, 100, RGB(255, 0, 0), true));
+  handheld_screen::Tap(70, 110);
+  std::vector<std::string> log = ReadLog();
+  EXPECT_EQ(Lines("down"), std::vector<std::string>{"down 50 50"}) << testing::PrintToString(log);
+  EXPECT_EQ(Lines("up"), std::vector<std::string>{"up 50 50"}) << testing::PrintToString(log);
+  handheld_screen::Drag(30, 70, 110, 150, 150);
+  log = ReadLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "up 90 90") << testing::PrintToString(log);
+  handheld_screen::Key(L"right");
+  EXPECT_EQ(Lines("key "), std::vector<std::string>{"key 39"});
+  EXPECT_EQ(Lines("keyup"), std::vector<std::string>{"keyup 39"});
 }
 
 TEST_F(ScreenInputTest, HeldKeyIsSeenByAnotherProgramsHookDownThenUpAfterTheHold) {

@@ -4,17 +4,30 @@
 //   key VK / keyup VK                      keys to its window
 //   hook-down VK TICK / hook-up VK TICK    its low-level keyboard hook
 //
-//   screen_probe LOG X Y WIDTH HEIGHT 0xBBGGRR
+//   screen_probe LOG X Y WIDTH HEIGHT 0xBBGGRR [busy]
+//
+// A busy probe leaves itself work after each stylus or key message: a few
+// posted messages of 20 ms each, which its thread takes before any input
+// that waits behind them.
 //
 // The window's class is "HandheldProbe"; it ends on WM_CLOSE.
 #include <stdio.h>
 #include <stdlib.h>
+#include <wchar.h>
 #include <windows.h>
 
 namespace {
 
 FILE* g_log = nullptr;
 COLORREF g_colour = 0;
+bool g_busy = false;
+const UINT kWork = WM_APP + 1;
+const int kWorkItems = 5;
+const DWORD kWorkMs = 20;
+
+void LeaveWork(HWND window) {
+  for (int i = 0; g_busy && i < kWorkItems; ++i) PostMessageW(window, kWork, 0, 0);
+}
 
 void Log(const char* what, long a, long b = -1, long c = -1) {
   if (!g_log) return;
@@ -27,11 +40,15 @@ void Log(const char* what, long a, long b = -1, long c = -1) {
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   long x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
   switch (message) {
-    case WM_LBUTTONDOWN: Log("down", x, y); return 0;
-    case WM_MOUSEMOVE: Log("move", x, y, static_cast<long>(wParam & MK_LBUTTON)); return 0;
-    case WM_LBUTTONUP: Log("up", x, y); return 0;
-    case WM_KEYDOWN: Log("key", static_cast<long>(wParam)); return 0;
-    case WM_KEYUP: Log("keyup", static_cast<long>(wParam)); return 0;
+    case WM_LBUTTONDOWN: Log("down", x, y); LeaveWork(window); return 0;
+    case WM_MOUSEMOVE:
+      Log("move", x, y, static_cast<long>(wParam & MK_LBUTTON));
+      LeaveWork(window);
+      return 0;
+    case WM_LBUTTONUP: Log("up", x, y); LeaveWork(window); return 0;
+    case WM_KEYDOWN: Log("key", static_cast<long>(wParam)); LeaveWork(window); return 0;
+    case WM_KEYUP: Log("keyup", static_cast<long>(wParam)); LeaveWork(window); return 0;
+    case kWork: Sleep(kWorkMs); return 0;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(window, &ps);
@@ -59,7 +76,8 @@ LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
-  if (__argc != 7) return 2;
+  if (__argc != 7 && !(__argc == 8 && !wcscmp(__wargv[7], L"busy"))) return 2;
+  g_busy = __argc == 8;
   g_log = _wfopen(__wargv[1], L"w");
   int v[4];
   for (int i = 0; i < 4; ++i) v[i] = _wtoi(__wargv[2 + i]);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "simulator/screen_grab.h"
 #include "simulator/screen_input.h"
 #include "simulator/today_shell.h"
@@ -102,17 +104,14 @@ namespace {
 // that lives on another desktop, and scales positions by the screen size
 // the process started with.
 void Input(const std::wstring& args) {
-  // Without its X11 driver the tool moves only the handheld's own cursor,
-  // never the display's pointer, which every handheld on it shares.
-  wchar_t saved[512];
-  DWORD n = GetEnvironmentVariableW(L"WINEDLLOVERRIDES", saved, 512);
-  std::wstring overrides = n && n < 512 ? std::wstring(saved, n) + L";" : L"";
-  SetEnvironmentVariableW(L"WINEDLLOVERRIDES", (overrides + L"winex11.drv=d").c_str());
   HANDLE tool = Start(L"C:\\windows\\hhinput.exe", args);
-  SetEnvironmentVariableW(L"WINEDLLOVERRIDES", n && n < 512 ? saved : nullptr);
   if (!tool) return;
   WaitPumping(tool);
+  DWORD rc = 1;
+  GetExitCodeProcess(tool, &rc);
   CloseHandle(tool);
+  // A lost or untaken input is the screen's fault, never the test's to hide.
+  EXPECT_EQ(rc, 0u) << "hhinput " << std::string(args.begin(), args.end()) << ": not delivered";
 }
 
 }  // namespace

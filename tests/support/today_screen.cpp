@@ -175,16 +175,19 @@ bool Start(const std::wstring& options, DWORD timeoutMs) {
   CloseScreen();
   int width = 240, height = 320;
   ScreenSize(&width, &height);
+  // Input on the screen comes from the input tool alone: the shared
+  // display's pointer would add stray moves.
+  std::wstring shell = L"/nopointer " + options;
   wchar_t line[512];
   bool reuse = g_keeper.ok && g_keeper.width == width && g_keeper.height == height && DesktopExists();
   if (reuse) {
-    _snwprintf(line, 512, L"C:\\windows\\today.exe %ls", options.c_str());
+    _snwprintf(line, 512, L"C:\\windows\\today.exe %ls", shell.c_str());
   } else {
     EndDesktop();
     // A program still on the old screen keeps it, at its old size.
     if (DesktopExists()) return false;
     _snwprintf(line, 512, L"C:\\windows\\explorer.exe /desktop=%ls,%dx%d C:\\windows\\today.exe %ls",
-               today::kDesktopName, width, height, options.c_str());
+               today::kDesktopName, width, height, shell.c_str());
   }
   line[511] = 0;
   if (!Launch(line, reuse ? today::kDesktopName : nullptr)) return false;
