@@ -121,11 +121,34 @@ void Panel::Set(bool up, bool store) {
   Notify();
 }
 
+// The notices go out from a thread of their own, one broadcast per change
+// in order: a program slow to answer must not hold up the shell's input.
+struct Notifier {
+  HANDLE wake = nullptr;
+  volatile LONG pending = 0;
+};
+Notifier g_notifier;
+
+DWORD WINAPI NotifyWindows(LPVOID) {
+  for (;;) {
+    WaitForSingleObject(g_notifier.wake, INFINITE);
+    for (LONG n = InterlockedExchange(&g_notifier.pending, 0); n > 0; --n) {
+      DWORD_PTR ignored;
+      SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, kSipNotice, 0,
+                          SMTO_NORMAL | SMTO_ABORTIFHUNG, kNoticeWaitMs, &ignored);
+    }
+  }
+}
+
 void Panel::Notify() {
   ++notices_;
-  DWORD_PTR ignored;
-  SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, kSipNotice, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
-                      kNoticeWaitMs, &ignored);
+  if (!g_notifier.wake) {
+    g_notifier.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    HANDLE thread = g_notifier.wake ? CreateThread(nullptr, 0, NotifyWindows, nullptr, 0, nullptr) : nullptr;
+    if (thread) CloseHandle(thread);
+  }
+  InterlockedIncrement(&g_notifier.pending);
+  SetEvent(g_notifier.wake);
 }
 
 // Like the taskbar: the display puts each new program's window on top, and
@@ -176,7 +199,7 @@ void Panel::OnStylusUp(LPARAM lParam) {
   Key key;
   if (at != pressed || !KeyAt(at, width_, height_, &key)) return;
   wchar_t text[2] = {key.kind == kEnterKey ? L'\n' : key.kind == kBackKey ? L'\b' : key.ch, 0};
-  screen_input::Type(text);
+  screen_input::Type(text, false);
 }
 
 HWND Panel::Create(HINSTANCE instance, HWND today) {

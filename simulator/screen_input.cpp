@@ -125,8 +125,10 @@ bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
   ResetEvent(watched->moveSent);
   if (!ok) {
     static const char* const kNames[] = {"", "move", "down", "up", "key down", "key up"};
-    fprintf(stderr, "hhinput: a %s was not taken by window %p (thread %lu) in %lu ms\n",
-            kNames[kind], static_cast<void*>(target), watched->thread, kTakeMs);
+    wchar_t name[64] = L"";
+    GetClassNameW(target, name, 64);
+    fprintf(stderr, "hhinput: a %s was not taken by window %p (%ls, thread %lu) in %lu ms\n",
+            kNames[kind], static_cast<void*>(target), name, watched->thread, kTakeMs);
   }
   // Answered when the thread looks for its next message; a window the
   // event ended answers at once.
@@ -183,7 +185,10 @@ bool Mouse(int x, int y, DWORD buttons) {
 
 // Down at (x, y): the move is taken first, so it carries no button.
 bool Touch(int x, int y) {
-  bool moved = Mouse(x, y, 0);
+  // A move to where the stylus already rests makes no message to wait for.
+  POINT at = {};
+  bool there = GetCursorPos(&at) && at.x == x && at.y == y;
+  bool moved = there || Mouse(x, y, 0);
   return Mouse(x, y, MOUSEEVENTF_LEFTDOWN) && moved;
 }
 
@@ -245,7 +250,7 @@ namespace {
 
 // One unit as a key going down and up; its answer once the program with
 // the focus has taken it.
-bool TypeUnit(wchar_t unit) {
+bool TypeUnit(wchar_t unit, bool waitTaken) {
   INPUT in[2] = {};
   for (INPUT& key : in) {
     key.type = INPUT_KEYBOARD;
@@ -258,19 +263,19 @@ bool TypeUnit(wchar_t unit) {
     }
   }
   in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  bool ok = SendInput(2, in, sizeof(INPUT)) == 2;
-  WaitUntilTaken(GetForegroundWindow());
-  return ok;
+  if (!waitTaken) return SendInput(2, in, sizeof(INPUT)) == 2;
+  bool ok = Deliver(&in[0], KeyTarget(), input_taken::kKeyDown);
+  return Deliver(&in[1], KeyTarget(), input_taken::kKeyUp) && ok;
 }
 
 }  // namespace
 
-bool Type(const wchar_t* text) {
+bool Type(const wchar_t* text, bool waitTaken) {
   if (!text) return false;
   bool ok = true;
   for (int i = 0; i < kMaxTyped && text[i]; ++i) {
     if (text[i] == L'\r' && text[i + 1] == L'\n') continue;  // one Enter for a CR LF
-    ok = TypeUnit(text[i] == L'\r' ? L'\n' : text[i]) && ok;
+    ok = TypeUnit(text[i] == L'\r' ? L'\n' : text[i], waitTaken) && ok;
   }
   return ok;
 }

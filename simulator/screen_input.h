@@ -17,7 +17,9 @@ bool Key(WORD virtualKey, DWORD holdMs);
 // as a key of its own (KEYEVENTF_UNICODE), a line end ("\n", or "\r\n")
 // as the Enter key, "\b" as Backspace. At most kMaxTyped units are typed.
 const int kMaxTyped = 4096;
-bool Type(const wchar_t* text);
+// waitTaken false: only sent, as the shell's own input panel does from
+// inside the thread that is to take a tap.
+bool Type(const wchar_t* text, bool waitTaken = true);
 
 // The virtual key of a handheld key name (left, right, up, down, enter,
 // app1 ... app4), or 0.

@@ -13,6 +13,7 @@
 #include "platform/shell_bars.h"
 #include "simulator/input_panel.h"
 #include "simulator/input_panel_keys.h"
+#include "simulator/taskbar.h"
 #include "simulator/taskbar_layout.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
@@ -280,6 +281,14 @@ TEST_P(SheetTest, ATapOnTheThirdTabHidesThePageShownAndShowsThatPageWithTheFocus
   EXPECT_STREQ(text, L"Lumora 42");
 }
 
+// The taskbar restacks itself when the window in front changes; a tap is
+// aimed at it once it has.
+void SettleTaskBar() {
+  HWND taskbar = handheld_screen::Find(L"HHTaskBar");
+  DWORD_PTR state = 0;
+  if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, 5000, &state);
+}
+
 TEST_P(SheetTest, TabsAndPagesFollowTheInputPanelWithEveryNotice) {
   ASSERT_TRUE(StartHost());
   Report r = Ask();
@@ -311,6 +320,7 @@ TEST_P(SheetTest, TabsAndPagesFollowTheInputPanelWithEveryNotice) {
   int x = (parts.sip.left + parts.sip.right) / 2, y = bar() / 2;
   for (int up = 1; up >= 0; --up) {
     notices = r.notices;
+    SettleTaskBar();
     handheld_screen::Tap(x, y);
     r = AskUntil([&](const Report& z) { return z.notices > notices; });
     EXPECT_EQ(r.notices, notices + 1);
@@ -338,9 +348,14 @@ TEST_P(SheetTest, KeysOfTheInputPanelTypeIntoThePageWithTheFocus) {
       if (GetWindowLongW(page, GWL_STYLE) & WS_VISIBLE) edit = FindWindowExW(page, nullptr, L"Edit", nullptr);
   }
   ASSERT_TRUE(edit);
+  // The panel types as a keyboard does: the keys reach the page after the
+  // taps that pressed them.
   wchar_t text[64] = L"";
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
+  for (int i = 0; i < 100 && wcscmp(text, L"o2"); ++i) {
+    if (i) Sleep(20);
+    DWORD_PTR got = 0;
+    SendMessageTimeoutW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
+  }
   EXPECT_STREQ(text, L"o2");
   Shot("input_panel_typed");
 }
