@@ -110,8 +110,10 @@ int Run() {
 
 }  // namespace
 
-// Exit code 0 when the two blends agree on every pixel.
-extern "C" __attribute__((noreturn)) void _start() {
+// Exit code 0 when the two blends agree on every pixel. The kernel enters
+// _start with the stack 16-byte aligned, not as after a call: realign it,
+// or code that keeps aligned values on the stack faults.
+extern "C" __attribute__((noreturn, force_align_arg_pointer)) void _start() {
   int rc = Run();
 #if defined(__x86_64__)
   asm volatile("syscall" ::"a"(60), "D"(rc));

@@ -95,8 +95,9 @@ BOOL CreateProcessW(LPCWSTR application, LPWSTR commandLine,
 // reads past the resource. With a buffer, the text is copied as usual and
 // the buffer answered, or null when nothing was copied.
 LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax);
-// The window's user-data word (GWL_USERDATA) keeps a whole object pointer,
-// as it does on the 32-bit device; other indexes pass through.
+// The window's user-data word (GWL_USERDATA) and its window procedure
+// (GWL_WNDPROC) keep a whole pointer, as they do on the 32-bit device;
+// other indexes pass through.
 LONG_PTR GetWindowLongW(HWND window, int index);
 LONG_PTR SetWindowLongW(HWND window, int index, LONG_PTR value);
 // CE numbers the low-level keyboard hook 20; other hook types pass through.
@@ -112,6 +113,9 @@ LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 #ifndef GWL_USERDATA
 #define GWL_USERDATA (-21)
+#endif
+#ifndef GWL_WNDPROC
+#define GWL_WNDPROC (-4)
 #endif
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;

@@ -56,4 +56,29 @@ BOOL SHFullScreen(HWND window, DWORD state);
 // Loads the shell's extra controls (on the desktop: the common controls).
 BOOL SHInitExtraControls();
 
+// SHSipInfo: the software input panel's state. SPI_GETSIPINFO fills the
+// record's flags, the visible desktop (the screen between the taskbar and
+// the panel, or the menu bar while the panel is down) and the panel's own
+// rectangle; cbSize must be the device's 48 or this build's size. The
+// input method's data is left alone. FALSE when no panel is there.
+struct SIPINFO {
+  DWORD cbSize;
+  DWORD fdwFlags;
+  RECT rcVisibleDesktop;
+  RECT rcSipRect;
+  DWORD dwImDataSize;
+  void* pvImData;
+};
+typedef SIPINFO* PSIPINFO;
+const DWORD SIPF_OFF = 0x0000;
+const DWORD SIPF_ON = 0x0001;
+const DWORD SIPF_DOCKED = 0x0002;
+#ifndef SPI_SETSIPINFO
+#define SPI_SETSIPINFO 224
+#endif
+#ifndef SPI_GETSIPINFO
+#define SPI_GETSIPINFO 225
+#endif
+BOOL SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
+
 #endif

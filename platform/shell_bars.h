@@ -28,4 +28,25 @@ inline Box MenuBarArea(int screenWidth, int screenHeight) {
   return box;
 }
 
+// The input panel along the bottom, directly above the menu bar: 80 pixels
+// high, twice that on large screens.
+inline int SipHeight(int screenWidth) { return screenWidth > 320 ? 160 : 80; }
+
+inline Box SipArea(int screenWidth, int screenHeight) {
+  Box bar = MenuBarArea(screenWidth, screenHeight);
+  Box box = {0, bar.top - SipHeight(screenWidth), screenWidth, bar.top};
+  int top = BarHeight(screenWidth);
+  if (box.top < top) box.top = top;
+  if (box.bottom < box.top) box.bottom = box.top;
+  return box;
+}
+
+// What the panel leaves of the screen: from the taskbar down to the panel
+// while it is up, else down to the menu bar.
+inline Box VisibleDesktop(int screenWidth, int screenHeight, bool sipShown) {
+  Box box = DialogArea(screenWidth, screenHeight, true);
+  if (sipShown) box.bottom = SipArea(screenWidth, screenHeight).top;
+  return box;
+}
+
 }  // namespace shell_bars

@@ -7,6 +7,11 @@
 //   "HHFullScreen"  the SHFS_HIDE* bits in force for the window
 //   "HHTaskBarNotice" (RegisterWindowMessageW), posted to the taskbar with
 //                   lParam the window whose properties changed
+// The software input panel is a window of class "SipWndClass" in the same
+// process, along the bottom of the screen above the menu bar:
+//   "HHSipShown"    property of that window, non-zero while the panel is up
+// On every change it tells the top-level windows WM_WININICHANGE with
+// wParam SPI_SETSIPINFO. simulator/input_panel.h writes the same names.
 #pragma once
 
 namespace shell_meeting {
@@ -15,5 +20,7 @@ const wchar_t kTaskBarClass[] = L"HHTaskBar";
 const wchar_t kDoneButtonProperty[] = L"HHDoneButton";
 const wchar_t kFullScreenProperty[] = L"HHFullScreen";
 const wchar_t kNoticeMessage[] = L"HHTaskBarNotice";
+const wchar_t kSipClass[] = L"SipWndClass";
+const wchar_t kSipShownProperty[] = L"HHSipShown";
 
 }  // namespace shell_meeting

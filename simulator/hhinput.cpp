@@ -1,9 +1,10 @@
 // Real input on the handheld's screen, for people and scripts without a
-// display (./handheld tap, drag, key):
+// display (./handheld tap, drag, key, type):
 //
 //   hhinput tap X Y                  stylus down and up at screen pixel X,Y
 //   hhinput drag X1 Y1 X2 Y2 [MS]    stylus down, moved over MS ms (200), up
 //   hhinput key NAME [hold MS]       left right up down enter app1..app4
+//   hhinput type TEXT                TEXT typed into the window with the focus
 //
 // Exit 0 once the input has been taken, 1 when the handheld's screen is not
 // up or the input went astray, 2 on a wrong command line.
@@ -27,7 +28,7 @@ const long kMaxPixel = 4096;
 const long kMaxMs = 60000;
 
 int Usage() {
-  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS]\n");
+  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS] | type TEXT\n");
   return 2;
 }
 
@@ -35,6 +36,14 @@ int Usage() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return Usage();
+  if (!_wcsicmp(argv[1], L"type")) {
+    if (argc != 3 || wcslen(argv[2]) > static_cast<size_t>(screen_input::kMaxTyped)) return Usage();
+    if (!screen_input::JoinHandheld()) {
+      fwprintf(stderr, L"hhinput: the handheld's screen is not up\n");
+      return 1;
+    }
+    return screen_input::Type(argv[2]) ? 0 : 1;
+  }
   long v[5] = {0, 0, 0, 0, 200};
   const wchar_t* command = argv[1];
   int want = 0;

@@ -63,6 +63,7 @@ const Field kFields[] = {
     TXT_FIELD(L"driver-power", driverPower),
     INT_FIELD(L"screen-width", screenWidth),
     INT_FIELD(L"screen-height", screenHeight),
+    INT_FIELD(L"sip", sip),
 };
 
 // The text form, read once when a handheld's memory is first mapped, so a

@@ -26,6 +26,7 @@ struct State {
   wchar_t driverBattery[48];
   wchar_t driverPower[48];
   int screenWidth, screenHeight;
+  int sip;               // the software input panel is up
 };
 
 void Defaults(State* s);

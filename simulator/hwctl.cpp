@@ -8,6 +8,8 @@
 #include <wchar.h>
 
 #include "hw_state.h"
+#include "input_panel.h"
+#include "today_shell.h"
 
 namespace {
 
@@ -92,6 +94,11 @@ int Apply(State* s, wchar_t* arg) {
     else return 2;
     return 0;
   }
+  if (!wcscmp(key, L"sip")) {
+    if (wcscmp(value, L"on") && wcscmp(value, L"off")) return 2;
+    s->sip = !wcscmp(value, L"on");
+    return 0;
+  }
   if (!wcscmp(key, L"screen")) {
     int w = 0, h = 0;
     if (swscanf(value, L"%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 2000 || h > 2000)
@@ -124,6 +131,7 @@ void Show(const State& s) {
   Printf(L"oem: %ls\n", s.oem);
   Printf(L"panel level: %lu\n", static_cast<unsigned long>(s.panel));
   Printf(L"screen: %dx%d\n", s.screenWidth, s.screenHeight);
+  Printf(L"input panel: %ls\n", s.sip ? L"up" : L"down");
   Print(L"components:");
   for (const Component& c : kComponents)
     Printf(L" %ls=%ls", c.name, s.*c.flag ? L"on" : L"off");
@@ -147,6 +155,28 @@ void Show(const State& s) {
     Print(line);
   }
   fclose(f);
+}
+
+BOOL CALLBACK TellPanel(HWND window, LPARAM) {
+  wchar_t name[32];
+  if (GetClassNameW(window, name, 32) && !wcscmp(name, input_panel::kClass))
+    PostMessageW(window, input_panel::kFollowState, 0, 0);
+  return TRUE;
+}
+
+// The handheld's shell follows the input panel's state when told; without
+// a running shell it comes up in that state at its next start.
+void TellShell() {
+  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+  if (!desktop) return;
+  EnumDesktopWindows(desktop, TellPanel, 0);
+  CloseDesktop(desktop);
+}
+
+bool SaveAndTell(const State& s) {
+  bool saved = hw::Save(s) && hw::WriteOut();
+  TellShell();
+  return saved;
 }
 
 // A level change signalled before the reset but not yet taken by the
@@ -176,7 +206,7 @@ int wmain(int argc, wchar_t** argv) {
     for (const Component& c : kComponents)
       if (c.file) PlaceLibrary(c.file, true);
     hw::ClearRecord();
-    return hw::Save(s) && hw::WriteOut() ? 0 : 1;
+    return SaveAndTell(s) ? 0 : 1;
   }
   for (int i = 1; i < argc; ++i) {
     wchar_t arg[256];
@@ -189,5 +219,5 @@ int wmain(int argc, wchar_t** argv) {
   }
   // The text form too: ./handheld reads the components and the screen size
   // from state.txt.
-  return hw::Save(s) && hw::WriteOut() ? 0 : 1;
+  return SaveAndTell(s) ? 0 : 1;
 }

@@ -115,6 +115,40 @@ bool Key(WORD virtualKey, DWORD holdMs) {
   return ok;
 }
 
+namespace {
+
+// One unit as a key going down and up; its answer once the program with
+// the focus has taken it.
+bool TypeUnit(wchar_t unit) {
+  INPUT in[2] = {};
+  for (INPUT& key : in) {
+    key.type = INPUT_KEYBOARD;
+    if (unit == L'\n' || unit == L'\b') {
+      key.ki.wVk = unit == L'\n' ? VK_RETURN : VK_BACK;
+      key.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key.ki.wVk, MAPVK_VK_TO_VSC));
+    } else {
+      key.ki.wScan = unit;
+      key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+  }
+  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  bool ok = SendInput(2, in, sizeof(INPUT)) == 2;
+  WaitUntilTaken(GetForegroundWindow());
+  return ok;
+}
+
+}  // namespace
+
+bool Type(const wchar_t* text) {
+  if (!text) return false;
+  bool ok = true;
+  for (int i = 0; i < kMaxTyped && text[i]; ++i) {
+    if (text[i] == L'\r' && text[i + 1] == L'\n') continue;  // one Enter for a CR LF
+    ok = TypeUnit(text[i] == L'\r' ? L'\n' : text[i]) && ok;
+  }
+  return ok;
+}
+
 WORD KeyCode(const wchar_t* name) {
   static const struct {
     const wchar_t* name;

@@ -13,6 +13,12 @@ bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds);
 // A key pressed, held for holdMs (no autorepeat while held), and released.
 bool Key(WORD virtualKey, DWORD holdMs);
 
+// Text typed into the window with the keyboard focus: every UTF-16 unit
+// as a key of its own (KEYEVENTF_UNICODE), a line end ("\n", or "\r\n")
+// as the Enter key, "\b" as Backspace. At most kMaxTyped units are typed.
+const int kMaxTyped = 4096;
+bool Type(const wchar_t* text);
+
 // The virtual key of a handheld key name (left, right, up, down, enter,
 // app1 ... app4), or 0.
 WORD KeyCode(const wchar_t* name);

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "input_panel.h"
 #include "taskbar_window.h"
 #include "today_layout.h"
 #include "today_screen_window.h"
@@ -173,7 +174,8 @@ void TaskBar::OnStylusDown(LPARAM lParam) {
 }
 
 // A part acts on the lift of the stylus over the part it went down on: "ok"
-// sends the foreground dialog IDOK, the start icon brings the Today screen.
+// sends the foreground dialog IDOK, the start icon brings the Today screen,
+// the input-panel button puts the panel up or down.
 void TaskBar::OnStylusUp(LPARAM lParam) {
   Part pressed = pressed_;
   pressed_ = kNoPart;
@@ -187,6 +189,7 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
   if (pressed == kDonePart && view_.done && followed_)
     PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
   if (pressed == kStartPart) SetForegroundWindow(today_);
+  if (pressed == kSipPart && view_.sip) input_panel::Toggle();
 }
 
 // A grab request as the Today screen takes one, for the bar itself.

@@ -3,6 +3,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "input_panel.h"
 #include "process_objects.h"
 #include "today_items.h"
 #include "taskbar.h"
@@ -402,6 +403,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
                        height_, nullptr, nullptr, instance, this))
     return 1;
   taskbar::Create(instance, window_);  // over the title strip; ends with the screen
+  input_panel::Create(instance, window_);  // above the menu bars; ends with the screen
 
   // Reload notices posted to the desktop window reach us through this hook.
   wchar_t path[MAX_PATH];

@@ -7,7 +7,7 @@ const DWORD kDialogMagic = 0x4C4D4447;
 
 namespace {
 
-const UINT kCtlColorUndocumented = 0x0129;
+const UINT kQueryUiState = 0x0129;  // WM_QUERYUISTATE on the desktop
 
 // The template of a dialog always comes from the module itself.
 LPCDLGTEMPLATEW LoadTemplate(HMODULE module, UINT templateId) {
@@ -98,9 +98,9 @@ HWND DialogBase::CreateModeless(UINT templateId, HWND parent) {
 }
 
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Fonts, frame sizes and this undocumented colour query stay with the
-  // dialog manager, before and after binding.
-  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == kCtlColorUndocumented)
+  // Fonts, frame sizes and the keyboard-cue query stay with the dialog
+  // manager, before and after binding.
+  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == kQueryUiState)
     return 0;
   DialogBase* object = nullptr;
   if (message == WM_INITDIALOG) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "tests/native/blend_formula.h"
 #include "view/bitmap_layout.h"
 #include "view/blend.h"
 
@@ -39,10 +40,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       uint32_t sectionStride = (uint32_t(columns) * 2 + 3) & ~3u;
       std::vector<uint16_t> section(size_t(sectionStride / 2) * size_t(l.height) + 1);
       for (size_t i = 0; i < section.size(); ++i) section[i] = uint16_t((i & 1) << 15 | i);
+      // Runs of equal pixels under runs of equal source pixels, as skins
+      // lie over a screen that changes slowly, where the input allows.
+      for (size_t i = 0; i < section.size(); ++i)
+        if (i % 7 < 4 && i >= 4) section[i] = section[i - 4];
+      const std::vector<uint16_t> before = section;
       BlendRows(reinterpret_cast<uint8_t*>(section.data()), sectionStride,
                 buffer + l.rowsOffset, l.stride, l.height, srcX, columns, opacity);
-      // Bit 15 stays as it was.
-      for (size_t i = 0; i < section.size(); ++i) Check((section[i] >> 15) == (i & 1));
+      // Every blended pixel is the formula's; bit 15 and the pixels beyond
+      // the columns stay as they were.
+      const size_t rowPixels = sectionStride / 2;
+      for (size_t i = 0; i < section.size(); ++i) {
+        size_t row = i / rowPixels, column = i % rowPixels;
+        if (row < size_t(l.height) && column < size_t(columns)) {
+          const uint8_t* s = buffer + l.rowsOffset + uint64_t(l.stride) * row +
+                             (uint64_t(srcX) + column) * 4;
+          Check(section[i] == FormulaPixel(s, before[i], opacity));
+        } else {
+          Check(section[i] == before[i]);
+        }
+        Check((section[i] >> 15) == (before[i] >> 15));
+      }
     }
   }
   free(buffer);

@@ -66,6 +66,13 @@ TEST_P(PopupOnScreen, ShowsTitleAndBarCentredBelowTheTaskbarAndASecondStartClose
   EXPECT_EQ(kBarRight, shot.At(r.left + g.barLeft + g.barWidth - 20, midY));
   EXPECT_EQ(kThumbFrame, shot.At(r.left + p, r.top + g.barTop - 2));
   EXPECT_EQ(kBackground, shot.At(r.left + g.barLeft + g.barWidth + 3, midY));
+  // The stylus on the bar: its left end is the range's bottom, dragged to
+  // the right end its top.
+  handheld_screen::Tap(r.left + g.barLeft + 1, midY);
+  EXPECT_EQ(1u, Level());
+  handheld_screen::Drag(r.left + g.barLeft + 20, midY, r.left + g.barLeft + g.barWidth - 1, midY);
+  EXPECT_EQ(7u, Level());
+  EXPECT_EQ(7u, handheld::WaitForPanel(7));
   // The toggle: the second start closes the popup and starts nothing.
   EXPECT_EQ(0, StartAgain());
   EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, 3000));

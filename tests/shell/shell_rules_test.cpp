@@ -11,6 +11,8 @@
 #include "platform/shell.h"
 #include "platform/shell_bars.h"
 #include "platform/shell_meeting.h"
+#include "simulator/input_panel.h"
+#include "simulator/input_panel_keys.h"
 #include "simulator/taskbar.h"
 #include "simulator/taskbar_layout.h"
 
@@ -121,6 +123,68 @@ TEST(ShellMeeting, BothSidesNameTheSameThings) {
   EXPECT_EQ(static_cast<unsigned>(SHFS_HIDETASKBAR), taskbar::kHideTaskBar);
   EXPECT_EQ(static_cast<unsigned>(SHFS_HIDESIPBUTTON), taskbar::kHideSipButton);
   EXPECT_EQ(static_cast<unsigned>(SHFS_HIDESTARTICON), taskbar::kHideStartIcon);
+  EXPECT_STREQ(shell_meeting::kSipClass, input_panel::kClass);
+  EXPECT_STREQ(shell_meeting::kSipShownProperty, input_panel::kShownProperty);
+  EXPECT_EQ(static_cast<WPARAM>(SPI_SETSIPINFO), input_panel::kSipNotice);
+}
+
+TEST(InputPanelPlace, AboveTheMenuBarEightyPixelsHighTwiceThatOnLargeScreens) {
+  const struct {
+    int width, height;
+    shell_bars::Box sip, visibleUp, visibleDown;
+  } cases[] = {
+      {240, 320, {0, 214, 240, 294}, {0, 26, 240, 214}, {0, 26, 240, 294}},
+      {480, 640, {0, 428, 480, 588}, {0, 52, 480, 428}, {0, 52, 480, 588}},
+      {320, 240, {0, 134, 320, 214}, {0, 26, 320, 134}, {0, 26, 320, 214}},
+      // A screen too short for it: the panel keeps below the taskbar.
+      {240, 100, {0, 26, 240, 74}, {0, 26, 240, 26}, {0, 26, 240, 74}},
+  };
+  for (const auto& c : cases) {
+    shell_bars::Box sip = shell_bars::SipArea(c.width, c.height);
+    shell_bars::Box up = shell_bars::VisibleDesktop(c.width, c.height, true);
+    shell_bars::Box down = shell_bars::VisibleDesktop(c.width, c.height, false);
+    EXPECT_EQ(memcmp(&sip, &c.sip, sizeof(sip)), 0) << c.width << "x" << c.height << " top " << sip.top;
+    EXPECT_EQ(memcmp(&up, &c.visibleUp, sizeof(up)), 0) << c.width << "x" << c.height << " bottom " << up.bottom;
+    EXPECT_EQ(memcmp(&down, &c.visibleDown, sizeof(down)), 0) << c.width << "x" << c.height;
+  }
+}
+
+TEST(InputPanelKeys, FourRowsFillThePanelWithoutGapsAndEveryPixelFindsItsKey) {
+  for (int width : {240, 480, 320, 100}) {
+    int height = width > 320 ? 160 : 80;
+    int rowEnd[4] = {0, 0, 0, 0};
+    input_panel::Key key;
+    for (int i = 0; i < input_panel::KeyCount(); ++i) {
+      ASSERT_TRUE(input_panel::KeyAt(i, width, height, &key));
+      int row = key.top * 4 / height;
+      ASSERT_GE(row, 0);
+      ASSERT_LT(row, 4);
+      EXPECT_EQ(key.left, rowEnd[row]) << "key " << i << " at " << width;
+      EXPECT_GT(key.right, key.left);
+      rowEnd[row] = key.right;
+      EXPECT_EQ(input_panel::KeyIndexAt(key.left, key.top, width, height), i);
+      EXPECT_EQ(input_panel::KeyIndexAt(key.right - 1, key.bottom - 1, width, height), i);
+    }
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(rowEnd[row], width) << "row " << row;
+    EXPECT_FALSE(input_panel::KeyAt(input_panel::KeyCount(), width, height, &key));
+    EXPECT_FALSE(input_panel::KeyAt(-1, width, height, &key));
+    EXPECT_EQ(input_panel::KeyIndexAt(-1, 0, width, height), -1);
+    EXPECT_EQ(input_panel::KeyIndexAt(width, 0, width, height), -1);
+    EXPECT_EQ(input_panel::KeyIndexAt(0, height, width, height), -1);
+  }
+  // On the small screen's panel a letter is 20 pixels square; q starts the
+  // second row, Backspace ends the last.
+  input_panel::Key q, back;
+  ASSERT_TRUE(input_panel::KeyAt(12, 240, 80, &q));
+  EXPECT_EQ(q.ch, L'q');
+  EXPECT_EQ(q.left, 0);
+  EXPECT_EQ(q.top, 20);
+  EXPECT_EQ(q.right, 20);
+  EXPECT_EQ(q.bottom, 40);
+  ASSERT_TRUE(input_panel::KeyAt(input_panel::KeyCount() - 1, 240, 80, &back));
+  EXPECT_EQ(back.kind, input_panel::kBackKey);
+  EXPECT_EQ(back.right, 240);
+  EXPECT_EQ(back.bottom, 80);
 }
 
 }  // namespace

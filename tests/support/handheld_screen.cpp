@@ -147,6 +147,8 @@ void Key(const wchar_t* name, DWORD holdMs) {
   Input(std::wstring(L"key ") + name + L" hold " + std::to_wstring(holdMs));
 }
 
+void Type(const std::wstring& text) { Input(L"type \"" + text + L"\""); }
+
 bool Grab(today_screen::Image* image) {
   *image = today_screen::Image();
   GrabJob job;

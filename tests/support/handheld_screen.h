@@ -32,6 +32,9 @@ void Tap(int x, int y);
 void Drag(int x1, int y1, int x2, int y2, DWORD milliseconds = 200);
 // left, right, up, down, enter, app1 ... app4; held for holdMs.
 void Key(const wchar_t* name, DWORD holdMs = 0);
+// Text (without double quotes) typed into the window with the focus, as
+// ./handheld type does.
+void Type(const std::wstring& text);
 
 // The whole screen as shown: every window of every program on it.
 bool Grab(today_screen::Image* image);

@@ -120,7 +120,12 @@ class Torch {
 class TorchScreen : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(today_screen::Start()); }
-  void TearDown() override { DeleteTree(HKEY_CURRENT_USER, kBranch); }
+  void TearDown() override {
+    DeleteTree(HKEY_CURRENT_USER, kBranch);
+    // Nothing of the test may outlive it: ctest waits for every holder of
+    // its output, the screen included.
+    today_screen::Stop();
+  }
   Fresh fresh;
 };
 
@@ -204,6 +209,30 @@ TEST_F(TorchScreen, ASecondStartBringsTheRunningTorchBackAndLeavesTheLevelAlone)
   EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
   EXPECT_EQ(0, first.Exit());
   EXPECT_EQ(3u, Level());
+}
+
+// The hardware button a person presses: the shell starts torch.exe; a
+// second press only brings the running torch back, the level untouched.
+TEST_F(TorchScreen, TheApplicationButtonStartsItAndASecondPressKeepsOne) {
+  const wchar_t kButton[] = L"Software\\Microsoft\\Shell\\Keys\\40C2";
+  SetText(HKEY_LOCAL_MACHINE, kButton, nullptr,
+          L"\"" + std::wstring(kInstallFolder) + L"torch.exe\"");
+  StoreProfile(1, 7);
+  StoreLevel(3);
+  handheld_screen::Key(L"app2");
+  HWND torch = handheld_screen::WaitFor(kTorchClass, 5000);
+  ASSERT_TRUE(torch);
+  EXPECT_EQ(7u, WaitForPanel(7));
+  size_t before = Calls().size();
+  handheld_screen::Key(L"app2");
+  Sleep(500);
+  EXPECT_EQ(torch, handheld_screen::Find(kTorchClass));
+  EXPECT_EQ(1, TorchWindows());
+  for (const std::wstring& call : CallsSince(before)) ADD_FAILURE() << "call " << call;
+  handheld_screen::Tap(120, 160);
+  EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
+  EXPECT_EQ(3u, Level());
+  DeleteTree(HKEY_LOCAL_MACHINE, kButton);
 }
 
 // Settings a person or a broken tool may leave behind: a value too large

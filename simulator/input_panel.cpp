@@ -1,0 +1,209 @@
+#include "input_panel.h"
+
+#include "hw_state.h"
+#include "input_panel_keys.h"
+#include "platform/shell_bars.h"
+#include "screen_input.h"
+
+namespace input_panel {
+
+namespace {
+
+const UINT_PTR kRaiseTimer = 1;
+const UINT kRaiseMs = 100;
+const UINT kNoticeWaitMs = 1000;  // per window: a hung program holds nobody up
+
+class Panel {
+ public:
+  HWND Create(HINSTANCE instance, HWND today);
+  void Set(bool up, bool store);
+  bool Up() const { return up_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Raise();
+  void Notify();
+  void OnPaint();
+  void OnStylusDown(LPARAM lParam);
+  void OnStylusUp(LPARAM lParam);
+
+  HWND window_ = nullptr;
+  HWND foreground_ = nullptr;
+  int width_ = 0, height_ = 0;
+  bool up_ = false;
+  int pressed_ = -1;
+  LRESULT notices_ = 0;
+  HFONT font_ = nullptr;
+};
+
+Panel g_panel;
+
+bool StateSaysUp() {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  return s.sip != 0;
+}
+
+void StoreUp(bool up) {
+  hw::Lock lock;
+  hw::State s;
+  hw::Load(&s);
+  s.sip = up ? 1 : 0;
+  hw::Save(s);
+}
+
+LRESULT CALLBACK Panel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Panel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Panel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;  // keys go to the window that has the focus
+    case kFollowState:
+      Set(StateSaysUp(), false);
+      return 0;
+    case kNoticeCount:
+      return notices_;
+    case WM_TIMER:
+      if (wParam == kRaiseTimer) Raise();
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnStylusDown(lParam);
+      return 0;
+    case WM_LBUTTONUP:
+      OnStylusUp(lParam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != window_ && pressed_ >= 0) {
+        pressed_ = -1;
+        InvalidateRect(window_, nullptr, FALSE);
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_DESTROY:
+      KillTimer(window_, kRaiseTimer);
+      RemovePropW(window_, kShownProperty);
+      if (font_) DeleteObject(font_);
+      font_ = nullptr;
+      return 0;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// Up or down; the top-level windows hear of every change, after the panel
+// shows its new state, so what they ask then is the new answer.
+void Panel::Set(bool up, bool store) {
+  if (store) StoreUp(up);
+  if (up == up_) return;
+  up_ = up;
+  if (up) {
+    SetPropW(window_, kShownProperty, reinterpret_cast<HANDLE>(1));
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  } else {
+    RemovePropW(window_, kShownProperty);
+    ShowWindow(window_, SW_HIDE);
+  }
+  Notify();
+}
+
+void Panel::Notify() {
+  ++notices_;
+  DWORD_PTR ignored;
+  SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, kSipNotice, 0, SMTO_NORMAL | SMTO_ABORTIFHUNG,
+                      kNoticeWaitMs, &ignored);
+}
+
+// Like the taskbar: the display puts each new program's window on top, and
+// stacks a window anew only as it is shown; the panel stays up meanwhile.
+void Panel::Raise() {
+  HWND foreground = GetForegroundWindow();
+  if (foreground == foreground_) return;
+  foreground_ = foreground;
+  if (!up_) return;
+  ShowWindow(window_, SW_HIDE);
+  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void Panel::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window_, &ps);
+  HDC memory = dc ? CreateCompatibleDC(dc) : nullptr;
+  HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, width_, height_) : nullptr;
+  if (bitmap) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    Paint(memory, width_, height_, pressed_, font_);
+    BitBlt(dc, 0, 0, width_, height_, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+  EndPaint(window_, &ps);
+}
+
+void Panel::OnStylusDown(LPARAM lParam) {
+  pressed_ = KeyIndexAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), width_,
+                        height_);
+  if (pressed_ < 0) return;
+  SetCapture(window_);
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+// A key types on the lift of the stylus over the key it went down on.
+void Panel::OnStylusUp(LPARAM lParam) {
+  int pressed = pressed_;
+  pressed_ = -1;
+  if (GetCapture() == window_) ReleaseCapture();
+  if (pressed < 0) return;
+  InvalidateRect(window_, nullptr, FALSE);
+  int at = KeyIndexAt(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)), width_,
+                      height_);
+  Key key;
+  if (at != pressed || !KeyAt(at, width_, height_, &key)) return;
+  wchar_t text[2] = {key.kind == kEnterKey ? L'\n' : key.kind == kBackKey ? L'\b' : key.ch, 0};
+  screen_input::Type(text);
+}
+
+HWND Panel::Create(HINSTANCE instance, HWND today) {
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  shell_bars::Box area = shell_bars::SipArea(screenWidth, screenHeight);
+  width_ = area.right - area.left;
+  height_ = area.bottom - area.top;
+  font_ = CreateFontW(-(height_ / 4 * 60 / 100), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                      L"Tahoma");
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.lpszClassName = kClass;
+  if (!RegisterClassW(&wc)) return nullptr;
+  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP,
+                       area.left, area.top, width_, height_, today, nullptr, instance, this))
+    return nullptr;
+  SetTimer(window_, kRaiseTimer, kRaiseMs, nullptr);
+  Set(StateSaysUp(), false);
+  return window_;
+}
+
+}  // namespace
+
+HWND Create(HINSTANCE instance, HWND today) { return g_panel.Create(instance, today); }
+
+void Toggle() { g_panel.Set(!g_panel.Up(), true); }
+
+}  // namespace input_panel

@@ -1,0 +1,30 @@
+// The handheld's software input panel: a keyboard along the bottom of the
+// screen, directly above the menu bar, in the Today screen's process. It is
+// up while the device state says so (./handheld device sip=on|off) and the
+// taskbar's input-panel button toggles it; a tap on a key types it into the
+// window with the focus. On every change it tells the top-level windows
+// WM_WININICHANGE with wParam SPI_SETSIPINFO, as the device's shell does.
+#pragma once
+#include <windows.h>
+
+namespace input_panel {
+
+// How programs find the panel (platform/shell_meeting.h writes the same
+// names; the two must stay equal).
+const wchar_t kClass[] = L"SipWndClass";
+const wchar_t kShownProperty[] = L"HHSipShown";  // non-zero while it is up
+const WPARAM kSipNotice = 224;                    // SPI_SETSIPINFO
+
+// The simulator's own messages to the panel (hwctl, tests).
+const UINT kFollowState = WM_APP + 20;  // post: the device state changed
+const UINT kNoticeCount = WM_APP + 21;  // -> notices sent since start
+
+// Creates the panel for the Today window, which owns it; it comes up at
+// once when the device state says it is up.
+HWND Create(HINSTANCE instance, HWND today);
+// The taskbar's button: up when down, down when up (the device state too).
+void Toggle();
+
+void Paint(HDC dc, int width, int height, int pressedKey, HFONT font);
+
+}  // namespace input_panel

@@ -1,0 +1,136 @@
+// How a row looks: its fill, the caption in bold on top, the value at the
+// bottom left, and for colours the swatch, for fonts the size and the three
+// style letters on the right.
+#include <wchar.h>
+
+#include "ui/font_style.h"
+#include "ui/property_list.h"
+#include "view/view_settings.h"
+
+namespace {
+
+const int kCaptionUnits = 260;
+const int kValueUnits = 260;
+const COLORREF kOddRowFill = 0xF0F0F0;
+const COLORREF kEvenRowFill = 0xFFFFFF;
+const UINT kBoldLetter = 5555;      // "Ж"
+const UINT kItalicLetter = 5557;    // "К "
+const UINT kSmoothedLetter = 5559;  // "Ч"
+const BYTE kClearTypeQuality = 5;
+
+struct RowColors {
+  COLORREF text, inactive;
+};
+
+RowColors ColorsOf(const PropertyRow& row) {
+  if (row.flags & kRowReadOnly) return {0x969696, 0xC0C0C0};
+  return {0x010101, 0x808080};
+}
+
+FontStyle StyleOf(const PropertyRow& row) {
+  return row.extra ? *static_cast<const FontStyle*>(row.extra) : FontStyle{};
+}
+
+void FillRow(HDC dc, const RECT& r, UINT itemId) {
+  HBRUSH fill = CreateSolidBrush(itemId % 2 ? kOddRowFill : kEvenRowFill);
+  if (!fill) return;
+  FillRect(dc, &r, fill);
+  DeleteObject(fill);
+}
+
+void DrawSwatch(HDC dc, const RECT& r, const RECT& t, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  if (!brush) return;
+  HGDIOBJ previous = SelectObject(dc, brush);
+  Rectangle(dc, r.right - 35, t.top + 4, r.right - 5, r.bottom - 3);
+  SelectObject(dc, previous);
+  DeleteObject(brush);
+}
+
+// One piece of the font row's right side, right edge at `right`.
+void DrawStylePiece(HDC dc, LOGFONTW font, const RECT& t, int right, const wchar_t* text, COLORREF color) {
+  HFONT created = CreateFontIndirectW(&font);
+  if (!created) return;
+  HGDIOBJ previous = SelectObject(dc, created);
+  RECT box = t;
+  box.right = right;
+  SetTextColor(dc, color);
+  DrawTextW(dc, text, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  SelectObject(dc, previous);
+  DeleteObject(created);
+}
+
+void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t, const PropertyRow& row,
+                   const LanguageResources* language, const RowColors& colors) {
+  const int scale = LargeScreen ? 2 : 1;
+  FontStyle style = StyleOf(row);
+  auto text = [language](UINT id) { return language ? language->Text(id) : L""; };
+  int right = r.right - 5 * scale;
+  LOGFONTW smoothed = caption;
+  smoothed.lfQuality = kClearTypeQuality;
+  DrawStylePiece(dc, smoothed, t, right, text(kSmoothedLetter), style.smoothed ? colors.text : colors.inactive);
+  right -= 20 * scale;
+  LOGFONTW italic = caption;
+  italic.lfItalic = TRUE;
+  DrawStylePiece(dc, italic, t, right, text(kItalicLetter), style.italic ? colors.text : colors.inactive);
+  right -= 20 * scale;
+  // The bold letter and the size share one font.
+  LOGFONTW upright = caption;
+  upright.lfItalic = FALSE;
+  HFONT font = CreateFontIndirectW(&upright);
+  if (!font) return;
+  HGDIOBJ previous = SelectObject(dc, font);
+  RECT box = t;
+  box.right = right;
+  SetTextColor(dc, style.bold ? colors.text : colors.inactive);
+  DrawTextW(dc, text(kBoldLetter), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  wchar_t size[8];
+  swprintf(size, 8, L"%d", static_cast<int>(style.size));
+  box.right -= 25 * scale;
+  SetTextColor(dc, colors.text);
+  DrawTextW(dc, size, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+}
+
+}  // namespace
+
+int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
+  if (!item) return 0;
+  wchar_t caption[kCaptionUnits];
+  const PropertyRow* row = Row(static_cast<int>(item->itemID), caption, kCaptionUnits);
+  if (!row) return 1;
+  HDC dc = item->hDC;
+  const RECT& r = item->rcItem;
+  const int scale = LargeScreen ? 2 : 1;
+  RowColors colors = ColorsOf(*row);
+  FillRow(dc, r, item->itemID);
+  // Texts lie on the fill.
+  int previousMode = SetBkMode(dc, TRANSPARENT);
+
+  RECT t = r;
+  t.left += 2;
+  t.top -= 2;
+  LOGFONTW captionFont = {};
+  GetObjectW(GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
+  captionFont.lfWeight = FW_BOLD;
+  HFONT bold = CreateFontIndirectW(&captionFont);
+  HGDIOBJ previousFont = bold ? SelectObject(dc, bold) : nullptr;
+  SetTextColor(dc, colors.text);
+  t.top += scale;
+  DrawTextW(dc, caption, -1, &t, DT_SINGLELINE);
+  t.left += 2;
+
+  wchar_t value[kValueUnits];
+  FormatRowValue(*row, value, kValueUnits);
+  if (row->kind == KindColor && row->value) DrawSwatch(dc, r, t, *static_cast<const COLORREF*>(row->value));
+  if (row->kind == KindFont) DrawFontStyle(dc, captionFont, r, t, *row, language, colors);
+
+  if (bold) SelectObject(dc, previousFont);
+  SetTextColor(dc, colors.text);
+  t.bottom -= 2 * scale;
+  DrawTextW(dc, value, -1, &t, DT_SINGLELINE | DT_BOTTOM);
+  SetBkMode(dc, previousMode);
+  if (bold) DeleteObject(bold);
+  return 1;
+}

@@ -1,0 +1,27 @@
+// Modal editor of a point (kind 11: left, top) or a rectangle (kind 12:
+// left, top, right, bottom). OK writes exactly two or four values; Cancel
+// writes nothing. values may be null: the lines stay empty and OK writes
+// nothing.
+#pragma once
+#include <windows.h>
+
+#include "ui/dialog_base.h"
+#include "ui/editor_dialogs.h"
+
+class RectEditor : public DialogBase {
+ public:
+  static const int kPointKind = 11;
+  static const int kRectKind = 12;
+
+  RectEditor(LanguageResources* language, const wchar_t* title, LONG* values, int kind);
+
+  int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override;
+  int OnOK() override;
+
+  const wchar_t* title;
+  LONG* values;  // 2 values for kind 11, 4 for any other kind
+  int kind;
+
+ private:
+  int LineCount() const;
+};
