@@ -16,26 +16,6 @@ int64_t Range(uint32_t min, uint32_t max) {
   return static_cast<int64_t>(max) - static_cast<int64_t>(min);
 }
 
-
-// The lowest level offset (from min) whose thumb lies offset pixels right of
-// barLeft, or -1 when no level's thumb lies there. Thumb positions are
-// travel * k / range truncated, so the lowest k reaching offset is the
-// rounded-up inverse; it lies there when it maps back. Products stay below
-// 2^48.
-int64_t LevelPlacedAt(const BarGeometry& g, int64_t range, int64_t offset) {
-  if (g.travel == 0 || offset < 0 || offset > g.travel) return -1;
-  int64_t k = (offset * range + g.travel - 1) / g.travel;
-  return g.travel * k / range == offset ? k : -1;
-}
-
-// The lowest level offset whose thumb Draw shows at x: it moves a thumb at
-// an odd x one pixel right. -1 when none is drawn there.
-int64_t LevelDrawnAt(const BarGeometry& g, int64_t range, int64_t x) {
-  if (x & 1) return -1;
-  int64_t k = LevelPlacedAt(g, range, x - 1 - g.barLeft);
-  return k >= 0 ? k : LevelPlacedAt(g, range, x - g.barLeft);
-}
-
 }  // namespace
 
 BarGeometry ComputeBarGeometry(int32_t x, int32_t y, int withIcon, bool largeScreen,
@@ -77,26 +57,24 @@ int32_t LevelToPosition(const BarGeometry& g, uint32_t level, uint32_t min, uint
 }
 
 
-uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t max,
-                         int32_t centre) {
+uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t max) {
   int64_t range = Range(min, max);
   if (range <= 0) return min;
-  // Truncated thumb positions often lie left of a level's exact place, so
-  // the plain division below answers the level beneath for a tap on the
-  // thumb itself. The thumb's centre, at its position and as drawn, and its
-  // position keep the level, also inside the end zones; every other x maps
-  // as before.
   int64_t offset = static_cast<int64_t>(x) - g.barLeft;
-  int64_t k = LevelPlacedAt(g, range, offset - centre);
-  if (k < 0) k = LevelDrawnAt(g, range, static_cast<int64_t>(x) - centre);
-  if (k < 0) k = LevelPlacedAt(g, range, offset);
-  if (k >= 0) return static_cast<uint32_t>(min + k);
-  if (x <= g.barLeft + g.thumbHalf) return min;
-  if (x >= g.barLeft + g.barWidth - g.thumbHalf) return max;
-  // Between both ends the bar is wider than two thumb halves, so travel > 0;
-  // the test keeps the division safe should that ever change.
-  if (g.travel == 0) return min;
-  return static_cast<uint32_t>(min + (offset - g.thumbHalf) * range / g.travel);
+  if (offset < 0) return min;
+  // Without travel every level lies at barLeft and the two end zones meet.
+  if (g.travel == 0) return offset <= g.thumbHalf ? min : max;
+  if (offset >= g.travel) return max;
+  // Positions are truncated, so the plain division of x taken as a thumb's
+  // centre answers the level below for a tap on a level's own thumb, and
+  // mending single pixels made a drag go back. The lowest level placed at x,
+  // else the highest placed left of it, never falls and agrees with that
+  // division wherever x lies more than thumbHalf right of the last position.
+  // The rounded-up inverse is the lowest level placed at offset or beyond;
+  // products stay below 2^48.
+  int64_t k = (offset * range + g.travel - 1) / g.travel;
+  if (g.travel * k / range != offset) --k;
+  return static_cast<uint32_t>(min + k);
 }
 
 uint32_t LevelPercent(uint32_t level, uint32_t min, uint32_t max) {

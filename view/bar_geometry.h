@@ -33,18 +33,15 @@ BarGeometry ComputeBarGeometry(int32_t x, int32_t y, int withIcon, bool largeScr
 // (max <= min) puts the thumb at barLeft.
 int32_t LevelToPosition(const BarGeometry& g, uint32_t level, uint32_t min, uint32_t max);
 
-// Level for a stylus x: min when max <= min. centre is how far right of a
-// thumb's position (LevelToPosition) the drawn thumb has its centre: 0 for
-// the GDI thumb, which is drawn centred on its position, thumbHalf for a
-// skin's thumb image, which starts there.
-// A tap at a level's thumb centre answers that level, at the position and
-// as Draw shows it (a thumb at an odd x moved one pixel right); so does a
-// tap at a level's position when that is not another level's centre. Where
-// levels share a pixel (a range wider than the travel) it answers the lowest
-// of them. Every other x maps as the plain truncating division does, taking
-// x as the centre of a skin's thumb.
-uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t max,
-                         int32_t centre);
+// Level for a stylus x: the lowest level whose thumb position
+// (LevelToPosition) is x, else the highest whose position lies left of x;
+// min left of barLeft or when max <= min. So a tap on a level's position
+// answers it unless other levels share the pixel, the answer never falls as
+// x moves right, and wherever x lies more than thumbHalf right of every
+// position at or left of it the answer is the plain truncating division of
+// the stylus x taken as the thumb's centre. A bar without travel answers min
+// up to barLeft + thumbHalf and max beyond.
+uint32_t PositionToLevel(const BarGeometry& g, int32_t x, uint32_t min, uint32_t max);
 
 // The units text's percentage, 0 to 100 (levels outside the range count as
 // the nearer end); 0 when max <= min.

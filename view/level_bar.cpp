@@ -62,9 +62,6 @@ int LevelBar::LevelToX(DWORD level) const {
 }
 
 DWORD LevelBar::XToLevel(int x) const {
-  // Draw shows a skin's thumb image from the position on, the GDI thumb
-  // centred on it.
-  int centre = rightImage.bits ? thumbHalf : 0;
-  return PositionToLevel(*this, x, profile_->minLevel, profile_->maxLevel, centre);
+  return PositionToLevel(*this, x, profile_->minLevel, profile_->maxLevel);
 }
 

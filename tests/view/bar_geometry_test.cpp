@@ -73,50 +73,49 @@ TEST(BarGeometryTest, LevelToPositionTable) {
   }
 }
 
-// centre: 0 for the GDI thumb drawn centred on its position, 4 for a skin's
-// thumb image of 8 pixels drawn from it.
+// One mapping for the GDI thumb, drawn centred on its position, and a skin's
+// thumb image, drawn from it: a level's position and the thumbHalf pixels
+// right of it keep the level.
 TEST(BarGeometryTest, PositionToLevelTable) {
   const BarGeometry g = SmallBar();
-  struct { int32_t x; uint32_t min, max; int32_t centre; uint32_t want; } cases[] = {
-      {25, 1, 7, 0, 1},    // barLeft
-      {29, 1, 7, 0, 1},    // barLeft + thumbHalf
-      {30, 1, 7, 0, 1},    // 1 * 6 / 202 = 0
-      {64, 1, 7, 0, 2},    // 35 * 6 / 202 = 1
-      {130, 1, 7, 0, 4},   // 101 * 6 / 202 = 3
-      {230, 1, 7, 0, 6},   // 201 * 6 / 202 = 5
-      {231, 1, 7, 0, 7},   // barLeft + barWidth - thumbHalf
-      {235, 1, 7, 0, 7},   // barLeft + barWidth
-      {0, 1, 7, 0, 1},
-      {65535, 1, 7, 0, 7},
-      {227, 1, 7, 0, 7},   // level 7's thumb: 198 * 6 / 202 = 5, but 227 is where it lies
-      // Level 2's GDI thumb is drawn centred on 58: (58 - 29) * 6 / 202 = 0,
-      // but it answers 2; beside it, truncation as before.
-      {58, 1, 7, 0, 2},
-      {57, 1, 7, 0, 1},
-      {59, 1, 7, 0, 1},
-      {62, 1, 7, 0, 1},
-      // A skin's thumb image starts at 58: its drawn centre 62 and its
-      // position 58 answer 2.
-      {62, 1, 7, 4, 2},
-      {58, 1, 7, 4, 2},
-      {61, 1, 7, 4, 1},
-      {63, 1, 7, 4, 2},
+  struct { int32_t x; uint32_t min, max; uint32_t want; } cases[] = {
+      {25, 1, 7, 1},    // barLeft
+      {29, 1, 7, 1},    // barLeft + thumbHalf
+      {30, 1, 7, 1},    // 1 * 6 / 202 = 0
+      {64, 1, 7, 2},    // 35 * 6 / 202 = 1
+      {130, 1, 7, 4},   // 101 * 6 / 202 = 3
+      {231, 1, 7, 7},   // barLeft + barWidth - thumbHalf
+      {235, 1, 7, 7},   // barLeft + barWidth
+      {0, 1, 7, 1},
+      {65535, 1, 7, 7},
+      // Level 7 lies at 227: 198 * 6 / 202 = 5 there, and up to 230.
+      {227, 1, 7, 7},
+      {230, 1, 7, 7},
+      // Level 2 lies at 58, where (58 - 29) * 6 / 202 = 0: 58 to 62 keep it
+      // (the skin's thumb centre lies at 62), left of it and beyond the
+      // division as before.
+      {57, 1, 7, 1},
+      {58, 1, 7, 2},
+      {59, 1, 7, 2},
+      {62, 1, 7, 2},
+      {63, 1, 7, 2},   // 34 * 6 / 202 = 1
+      {91, 1, 7, 2},   // level 3 lies at 92
+      {92, 1, 7, 3},
       // Dense range: 54 is the position of level 27 and the skin centre of
-      // level 25 (position 50); the drawn centre wins for the skin.
-      {25 + 54, 0, 100, 0, 27},
-      {25 + 54, 0, 100, 4, 25},
+      // level 25 (position 50); the position wins, so a drag never goes back.
+      {25 + 52, 0, 100, 26},
+      {25 + 54, 0, 100, 27},
+      {25 + 55, 0, 100, 27},
       // 105 * (2^32 - 1) / 202 without overflow, rounded up to the lowest
-      // level whose thumb lies at 105; for the skin its centre lies there,
-      // so the lowest level placed at 101.
-      {130, 0, 0xFFFFFFFFu, 0, 2232532505u},
-      {130, 0, 0xFFFFFFFFu, 4, 2147483648u},
-      {130, 5, 5, 0, 5},   // empty range
-      {130, 7, 1, 0, 7},   // reversed range
+      // level whose thumb lies at 105.
+      {130, 0, 0xFFFFFFFFu, 2232532505u},
+      {25, 0, 0xFFFFFFFFu, 0},  // levels share barLeft: Min stays in reach
+      {130, 5, 5, 5},   // empty range
+      {130, 7, 1, 7},   // reversed range
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "x " << c.x << " in " << c.min << ".." << c.max
-                                    << " centre " << c.centre);
-    EXPECT_EQ(c.want, PositionToLevel(g, c.x, c.min, c.max, c.centre));
+    SCOPED_TRACE(testing::Message() << "x " << c.x << " in " << c.min << ".." << c.max);
+    EXPECT_EQ(c.want, PositionToLevel(g, c.x, c.min, c.max));
   }
 }
 
@@ -124,14 +123,14 @@ TEST(BarGeometryTest, NoTravelNeverDivides) {
   const BarGeometry g = ComputeBarGeometry(0, 0, 0, false, &kNarrowSkin);
   // Up to barLeft + thumbHalf min, beyond it max: never the division.
   for (int32_t x = -5; x < 40; ++x)
-    EXPECT_EQ(x <= 15 ? 1u : 7u, PositionToLevel(g, x, 1, 7, 15)) << x;
+    EXPECT_EQ(x <= 15 ? 1u : 7u, PositionToLevel(g, x, 1, 7)) << x;
   for (uint32_t level = 0; level < 9; ++level) EXPECT_EQ(0, LevelToPosition(g, level, 1, 7));
   // A bar exactly two thumb halves wide: one point, both ends meet.
   const SkinSizes exact = {0, 12, 20, 12};
   const BarGeometry e = ComputeBarGeometry(0, 0, 0, false, &exact);
   EXPECT_EQ(0, e.travel);
-  EXPECT_EQ(1u, PositionToLevel(e, 6, 1, 7, 6));
-  EXPECT_EQ(7u, PositionToLevel(e, 7, 1, 7, 6));
+  EXPECT_EQ(1u, PositionToLevel(e, 6, 1, 7));
+  EXPECT_EQ(7u, PositionToLevel(e, 7, 1, 7));
 }
 
 TEST(BarGeometryTest, PercentTable) {

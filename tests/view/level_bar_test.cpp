@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -672,8 +673,12 @@ TEST_F(LevelBarTest, JumpModeTapsAndDrags) {
 // mode keeps the level, for every level of the presets' ranges on the
 // shipped skins: at the thumb as LevelToX places it and, where levels lie at
 // least 2 pixels apart, as Draw shows it (moved right to an even x; closer
-// levels share the drawn places). The picture shows levels 1 to 7, each
-// drawn after the tap, with the tap's column marked below the bar.
+// levels share the drawn places), wherever no other level lies between the
+// thumb's left edge and the tap. Where a later level lies there (levels
+// closer than half a thumb) the tap answers a later level placed under the
+// tap: the later level's own position answers it, and a drag over the thumb
+// must not go back. The picture shows levels 1 to 7, each drawn
+// after the tap, with the tap's column marked below the bar.
 TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
   struct { const wchar_t* folder; bool large; } skins[] = {{L"small", false}, {L"large", true}};
   {
@@ -713,11 +718,17 @@ TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
             SCOPED_TRACE(testing::Message() << skin.folder << " " << r.min << ".." << r.max
                                             << " mode " << mode << " level " << level << " x "
                                             << x);
+            bool alone = level == r.max || bar.LevelToX(level + 1) > x;
             Forget();
             CurrentLevel = level;
             bar.OnMouse(WM_LBUTTONDOWN, At(x, bar.barTop + 1));
-            EXPECT_EQ(level, CurrentLevel);
-            EXPECT_EQ(level, Written());
+            if (alone) {
+              EXPECT_EQ(level, CurrentLevel);
+            } else {
+              EXPECT_GT(CurrentLevel, level);
+              EXPECT_LE(bar.LevelToX(CurrentLevel), x) << "placed under the tap";
+            }
+            EXPECT_EQ(CurrentLevel, Written());
             EXPECT_EQ(1, bar.dragging);
             bar.OnMouse(WM_LBUTTONUP, At(x, bar.barTop + 1));
           }
@@ -725,6 +736,53 @@ TEST_F(LevelBarTest, TapOnTheThumbsCentreKeepsTheLevel) {
       }
     }
   }
+}
+
+// A drag from the bar's left end to its right end, one pixel a move, in Jump
+// mode: the written levels never fall (no flicker of the backlight), every
+// level of a range that fits the travel is written on the way, and the drag
+// ends at Max; with the GDI thumb and the shipped skins on both screens. The
+// picture plots the written level (upwards) against x for 0..100 on the
+// small screen: GDI thumb above, skin below.
+TEST_F(LevelBarTest, DragToTheRightNeverGoesBack) {
+  struct { DWORD min, max; } ranges[] = {{1, 7}, {0, 21}, {0, 60}, {0, 100}, {0, 255}};
+  Screen plot(240, 2 * 104, RGB(255, 255, 255));
+  int row = 0;
+  for (bool large : {false, true}) {
+    LargeScreen = large;
+    for (const wchar_t* skin : {L"", large ? L"large" : L"small"}) {
+      UseSkin(skin);
+      for (const auto& r : ranges) {
+        profile.minLevel = r.min;
+        profile.maxLevel = r.max;
+        LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+        bar.Layout(0, 0, 1);
+        SCOPED_TRACE(testing::Message() << (large ? "large" : "small") << " skin '" << skin
+                                        << "' " << r.min << ".." << r.max);
+        CurrentLevel = r.max;
+        Forget();
+        std::vector<bool> seen(r.max - r.min + 1, false);
+        DWORD before = r.min;
+        int falls = 0;
+        for (int x = bar.barLeft; x <= bar.barLeft + bar.barWidth; ++x) {
+          bar.OnMouse(x == bar.barLeft ? WM_LBUTTONDOWN : WM_MOUSEMOVE, At(x, bar.barTop + 1));
+          DWORD level = Written();
+          ASSERT_EQ(CurrentLevel, level) << "x " << x;
+          if (level < before) ++falls;
+          before = level;
+          seen[level - r.min] = true;
+          if (!large && r.max == 100) SetPixel(plot.dc, x, row * 104 + 101 - level, RGB(0, 0, 0));
+        }
+        bar.OnMouse(WM_LBUTTONUP, At(bar.barLeft + bar.barWidth, bar.barTop + 1));
+        EXPECT_EQ(0, falls);
+        EXPECT_EQ(r.max, before);
+        if (r.max - r.min <= bar.travel)
+          EXPECT_EQ(seen.size(), size_t(std::count(seen.begin(), seen.end(), true)));
+        if (!large && r.max == 100) ++row;
+      }
+    }
+  }
+  plot.Save("level_bar_drag_levels.bmp");
 }
 
 // The GDI thumb, 6 pixels wide, is drawn centred on LevelToX's position
