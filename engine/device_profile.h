@@ -19,7 +19,10 @@ typedef BOOL (*VendorLevelFunction)(DWORD* level);
 
 class DeviceProfile {
  public:
-  static const int kValueNameWidth = 24;  // UTF-16 units with terminator
+  // UTF-16 units with terminator. Wider than the 24 units that most value
+  // names need: the presets' "ACBacklightLuminanceLevel" has 25 characters,
+  // and a profile must hold, save, load and write it whole.
+  static const int kValueNameWidth = 32;
   static const int kKeyPathWidth = 48;
 
   DeviceProfile();

@@ -169,7 +169,7 @@ TEST(DeviceProfile, SaveBoundsUnterminatedTextsByTheirFields) {
   ASSERT_EQ(1, p.Save());
   DeviceProfile loaded;
   ASSERT_EQ(1, loaded.Load());
-  EXPECT_STREQ(Units(23, L'x').c_str(), loaded.batteryValueName);
+  EXPECT_STREQ(Units(DeviceProfile::kValueNameWidth - 1, L'x').c_str(), loaded.batteryValueName);
   EXPECT_STREQ(L"neighbour", loaded.powerValueName);
   EXPECT_STREQ(Units(47, L'y').c_str(), loaded.keyPath);
 }
@@ -180,7 +180,8 @@ TEST(DeviceProfile, SaveBoundsUnterminatedTextsByTheirFields) {
 // looked at; what counts is whether the bytes fit the field.
 TEST(DeviceProfile, LoadTakesValuesThatFitTheirFieldsWhateverTheirType) {
   Fresh fresh;
-  const std::wstring kUnterminated48 = Units(24, L'a');
+  const std::wstring kUnterminatedName = Units(DeviceProfile::kValueNameWidth, L'a');
+  const std::wstring kFullName = Units(DeviceProfile::kValueNameWidth - 1, L'a');
   const struct Case {
     const wchar_t* name;
     DWORD type;
@@ -191,12 +192,12 @@ TEST(DeviceProfile, LoadTakesValuesThatFitTheirFieldsWhateverTheirType) {
     const char* why;
   } cases[] = {
       // Too large for the field: not taken, whatever the type.
-      {L"RNB", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false, "24 units do not fit"},
+      {L"RNB", REG_SZ, TextBytes(Units(32, L'a'), true), nullptr, 0, false, "32 units do not fit"},
       {L"RNB", REG_SZ, TextBytes(Units(40, L'a'), true), nullptr, 0, false, "40 units"},
-      {L"RNP", REG_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false, "24 units do not fit"},
+      {L"RNP", REG_SZ, TextBytes(Units(32, L'a'), true), nullptr, 0, false, "32 units do not fit"},
       {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), true), nullptr, 0, false, "48 units do not fit"},
-      {L"RNB", REG_EXPAND_SZ, TextBytes(Units(24, L'a'), true), nullptr, 0, false,
-       "an expandable text of 24 units does not fit either"},
+      {L"RNB", REG_EXPAND_SZ, TextBytes(Units(32, L'a'), true), nullptr, 0, false,
+       "an expandable text of 32 units does not fit either"},
       {L"Cpl", REG_BINARY, std::vector<BYTE>(97, 'x'), nullptr, 0, false, "97 bytes of 96"},
       {L"Stp", REG_DWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, 0, false, "8 bytes"},
       {L"Pwr", REG_QWORD, Bytes({5, 0, 0, 0, 0, 0, 0, 0}), nullptr, 0, false, "a 64-bit number"},
@@ -204,14 +205,18 @@ TEST(DeviceProfile, LoadTakesValuesThatFitTheirFieldsWhateverTheirType) {
       {L"Dev", REG_SZ, TextBytes(L"12", true), nullptr, 0, false, "a text of 6 bytes"},
       // Texts that fill their fields without a terminator are refused: a
       // field without one would be read past its end.
-      {L"RNB", REG_SZ, TextBytes(kUnterminated48, false), nullptr, 0, false,
+      {L"RNB", REG_SZ, TextBytes(kUnterminatedName, false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
-      {L"RNP", REG_BINARY, TextBytes(kUnterminated48, false), nullptr, 0, false,
+      {L"RNP", REG_BINARY, TextBytes(kUnterminatedName, false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
       {L"Cpl", REG_SZ, TextBytes(Units(48, L'a'), false), nullptr, 0, false,
        "unterminated, no room for the terminator"},
       {L"Pxa", REG_DWORD, Bytes({}), nullptr, 0, false, "empty: no number"},
       // Fitting values are taken as they are stored.
+      {L"RNP", REG_SZ, TextBytes(L"ACBacklightLuminanceLevel", true), L"ACBacklightLuminanceLevel",
+       0, true, "the presets' longest value name, 25 units"},
+      {L"RNB", REG_SZ, TextBytes(kFullName, true), kFullName.c_str(), 0, true,
+       "31 units and the terminator fill the field"},
       {L"RNB", REG_EXPAND_SZ, TextBytes(L"%TEMP%Brightness", true), L"%TEMP%Brightness", 0,
        true, "an expandable text, taken as stored"},
       {L"RNB", REG_BINARY, TextBytes(L"abc", true), L"abc", 0, true, "a text stored as bytes"},
