@@ -148,10 +148,16 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
     Ask(container_, WM_NULL);
   }
   HWND Editor() { return GetDlgItem(List(), kInlineControlId); }
-  // Typed into the open editor, one character after the other.
+  // Typed on the handheld's keyboard, as a person types into the open
+  // editor; the editor must hold the focus for it to get the keys.
   void Type(const std::wstring& text) {
     HWND editor = Editor();
-    for (wchar_t c : text) Ask(editor, WM_CHAR, c, 1);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    DWORD thread = GetWindowThreadProcessId(editor, nullptr);
+    EXPECT_TRUE(editor && GetGUIThreadInfo(thread, &info) && info.hwndFocus == editor) << "no focus";
+    handheld_screen::Type(text);
+    Ask(container_, WM_NULL);
   }
   std::map<std::pair<int, int>, std::wstring> Values() {
     std::map<std::pair<int, int>, std::wstring> values;
