@@ -13,6 +13,7 @@
 #include "platform/shell.h"
 #include "tests/ui/property_host_resources.h"
 #include "ui/property_page.h"
+#include "ui/property_sheet.h"
 #include "view/view_settings.h"
 
 namespace {
@@ -260,33 +261,32 @@ void DumpValues() {
   fclose(f);
 }
 
-// A container of the pages until they sit in a sheet: full screen, one page
-// shown, the pages fitted to its client area unless told to stay as built.
-class HostDialog : public DialogBase {
+// The pages in a property sheet as the configuration program shows them:
+// full screen with Done, tabs along the bottom. "fixed" leaves the pages at
+// their template size: nobody lays them out.
+class HostDialog : public PropertySheet {
  public:
-  HostDialog(int shown, bool fixed) : DialogBase(&Language), shown_(shown), fixed_(fixed) {
-    for (int i = 0; i < kPageCount; ++i) pages_.push_back(new HostPage(i));
+  HostDialog(int shown, bool fixed) : PropertySheet(&Language), fixed_(fixed) {
+    static const UINT captions[kPageCount] = {IDS_IN_PLACE_PAGE, IDS_MODAL_PAGE, IDS_CHOICE_PAGE};
+    for (int i = 0; i < kPageCount; ++i) {
+      pages_.push_back(new HostPage(i));
+      AddPage(pages_.back(), IDD_PROPERTY_PAGE, captions[i]);
+    }
+    title = L"Property host";
+    currentPage = shown >= 0 && shown < kPageCount ? shown : 0;
   }
   ~HostDialog() {
     for (HostPage* page : pages_) delete page;
   }
 
-  int OnInitDialog(HWND window, WPARAM, LPARAM) override {
-    hwnd = window;
-    for (HostPage* page : pages_) page->CreateModeless(IDD_PROPERTY_PAGE, hwnd);
-    SHINITDLGINFO info = {SHIDIM_FLAGS, hwnd, SHIDIF_DONEBUTTON | SHIDIF_SIZEDLGFULLSCREEN};
-    SHInitDialog(&info);
-    SetWindowTextW(hwnd, L"Property host");
-    Show(shown_);
+  int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override {
+    PropertySheet::OnInitDialog(window, wParam, lParam);
     PostMessageW(hwnd, kReady, 0, 0);
     return 1;
   }
 
-  int OnSize(HWND, WPARAM, LPARAM lParam) override {
-    if (fixed_) return 1;
-    for (HostPage* page : pages_)
-      if (page->hwnd) SetWindowPos(page->hwnd, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam), SWP_NOZORDER);
-    return 1;
+  int OnSize(HWND window, WPARAM wParam, LPARAM lParam) override {
+    return fixed_ ? 1 : PropertySheet::OnSize(window, wParam, lParam);
   }
 
   int HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -295,19 +295,17 @@ class HostDialog : public DialogBase {
       SetWindowLongPtrW(window, DWLP_MSGRESULT, answer);
       return 1;
     }
-    return DialogBase::HandleMessage(window, message, wParam, lParam);
+    return PropertySheet::HandleMessage(window, message, wParam, lParam);
   }
 
  private:
   static const UINT kReady = WM_APP + 1;
 
+  // As a tap on the page's tab selects it.
   void Show(int page) {
-    if (page < 0 || page >= kPageCount || !pages_[page]->hwnd) return;
-    for (HostPage* p : pages_)
-      if (p->hwnd) ShowWindow(p->hwnd, SW_HIDE);
-    shown_ = page;
-    ShowWindow(pages_[page]->hwnd, SW_SHOW);
-    SetFocus(pages_[page]->hwnd);
+    if (page < 0 || page >= kPageCount || !tabControl) return;
+    SendMessageW(tabControl, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    ShowSelectedPage();
   }
 
   PropertyList* ListOf(WPARAM wParam) {
@@ -398,7 +396,6 @@ class HostDialog : public DialogBase {
   }
 
   std::vector<HostPage*> pages_;
-  int shown_;
   bool fixed_;
 };
 

@@ -2,8 +2,9 @@
 // records of its own, and what the tests ask it.
 //
 //   property_host.exe LOG [PAGE] [fixed]
-//     shows page PAGE (0 in-place rows, 1 modal rows, 2 choices) full
-//     screen; "fixed" leaves the pages at their template size. It writes
+//     shows the pages in a property sheet (tabs at the bottom, Done),
+//     PAGE selected (0 in-place rows, 1 modal rows, 2 choices); "fixed"
+//     leaves the pages at their template size. It writes
 //     "ready CONTAINER" to LOG once shown and "changed PAGE ROW" for every
 //     RowChangedMessage a page receives.
 #pragma once
@@ -33,7 +34,7 @@ const UINT kDrawnTopLeft = WM_APP + 68;      // -> MAKELONG(x, y) on the screen
 const UINT kDrawnBottomRight = WM_APP + 69;  // -> MAKELONG(x, y) on the screen
 
 // Rows of page 0, the in-place kinds.
-// The first eight show on the small screen before scrolling.
+// The first seven show on the small screen, above the tabs, before scrolling.
 enum InPlaceRow {
   kTextRow, kIntegerRow, kCaptionOnlyRow, kHexRow, kUnsignedRow, kChoiceRow, kChoiceTextRow,
   kReadOnlyRow, kRealRow, kPathRow, kUnmatchedChoiceRow, kKindThirteenRow, kKindZeroRow,

@@ -25,3 +25,6 @@
 #define IDS_YES_NO_ROW 130
 #define IDS_NO 5511
 #define IDS_YES 5513
+#define IDS_IN_PLACE_PAGE 140
+#define IDS_MODAL_PAGE 141
+#define IDS_CHOICE_PAGE 142

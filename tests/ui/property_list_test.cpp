@@ -148,10 +148,16 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
     Ask(container_, WM_NULL);
   }
   HWND Editor() { return GetDlgItem(List(), kInlineControlId); }
-  // Typed into the open editor, one character after the other.
+  // Typed on the handheld's keyboard, as a person types into the open
+  // editor; the editor must hold the focus for it to get the keys.
   void Type(const std::wstring& text) {
     HWND editor = Editor();
-    for (wchar_t c : text) Ask(editor, WM_CHAR, c, 1);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    DWORD thread = GetWindowThreadProcessId(editor, nullptr);
+    EXPECT_TRUE(editor && GetGUIThreadInfo(thread, &info) && info.hwndFocus == editor) << "no focus";
+    handheld_screen::Type(text);
+    Ask(container_, WM_NULL);
   }
   std::map<std::pair<int, int>, std::wstring> Values() {
     std::map<std::pair<int, int>, std::wstring> values;
@@ -214,10 +220,14 @@ TEST_P(PropertyListTest, RowsAlternateWhiteAndGreyWithCaptionOverValue) {
   ASSERT_TRUE(StartHost(0));
   Image shot;
   ASSERT_TRUE(Shot(&shot, L"property_page"));
-  RECT list = ListRect();
-  // The list fills the page below the taskbar, full width.
-  EXPECT_EQ(list.left, 0);
-  EXPECT_EQ(list.right, screen().width);
+  RECT list = ListRect(), page = {};
+  GetWindowRect(GetParent(List()), &page);
+  // The list fills its page, full width; the page fills the sheet's tab
+  // control inside its thin frame.
+  EXPECT_EQ(list.left, page.left);
+  EXPECT_EQ(list.right, page.right);
+  EXPECT_EQ(page.left, screen().width - page.right);
+  EXPECT_LE(page.left, 4);
   for (int row = 0; row < 6; ++row) {
     RECT r = RowRect(row);
     COLORREF fill = row % 2 ? 0xF0F0F0 : 0xFFFFFF;
@@ -236,6 +246,8 @@ TEST_P(PropertyListTest, RowsAlternateWhiteAndGreyWithCaptionOverValue) {
 
 TEST_P(PropertyListTest, AReadOnlyRowIsGreyAndOpensNothingUntilItsFlagIsCleared) {
   ASSERT_TRUE(StartHost(0));
+  // Above the sheet's tabs the small screen shows seven rows.
+  Ask(container_, kEnsureVisible, PageRow(0, kReadOnlyRow));
   RECT r = RowRect(kReadOnlyRow);
   ASSERT_TRUE(Shows(kReadOnlyRow));
   Image shot;
