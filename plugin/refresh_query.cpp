@@ -17,8 +17,9 @@ bool ShellStarting() {
 }
 
 bool ReloadOnSettingsChange() {
-  if (!TakeSettingsChange(Plugin.settingsEvent)) return false;
+  if (!SettingsChangePending(&Plugin.settingsChange)) return false;
   ReloadPluginSettings();
+  SettingsReloaded(&Plugin.settingsChange);
   return true;
 }
 
