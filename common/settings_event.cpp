@@ -45,17 +45,15 @@ void OpenSettingsEvent(SettingsReader* reader) {
 
 void NoteSettingsLoad(SettingsReader* reader) { reader->loadedApply = ReadApplyCount(); }
 
-bool SettingsChangePending(SettingsReader* reader) {
+bool TakeSettingsChange(SettingsReader* reader) {
   bool set = EventSet(reader->event);
   if (!set) reader->signalLoaded = false;
-  if (ReadApplyCount() != reader->loadedApply) return true;
   // A writer that only sets the event is still heard.
-  return set && !reader->signalLoaded;
-}
-
-void SettingsReloaded(SettingsReader* reader) {
+  bool changed = ReadApplyCount() != reader->loadedApply || (set && !reader->signalLoaded);
+  if (!changed) return false;
   reader->signalLoaded = false;
-  if (reader->event) EventModify(reader->event, EVENT_RESET);
+  if (set) EventModify(reader->event, EVENT_RESET);
+  return true;
 }
 
 void CloseSettingsEvent(SettingsReader* reader) {

@@ -6,8 +6,8 @@
 // other, and a signal given while no reader holds the event is gone with its
 // last handle. So the writer also counts its applies in the settings key
 // ("Apl"), before it sets the event: a reader reloads when the event is set
-// or the count differs from the one its settings were loaded at, and resets
-// the event only after reloading. A reader that missed the signal still sees
+// or the count differs from the one its settings were loaded at. A reader
+// whose signal another reset, or was gone with its last handle, still sees
 // the count; one that started after an apply has loaded that count already
 // and does not reload again.
 #pragma once
@@ -34,10 +34,9 @@ struct SettingsReader {
 void OpenSettingsEvent(SettingsReader* reader);
 // Before each load of the settings: the count they are read at.
 void NoteSettingsLoad(SettingsReader* reader);
-// True when an apply is new to this reader: it reloads (noting the count
-// first), then calls SettingsReloaded.
-bool SettingsChangePending(SettingsReader* reader);
-// Resets the event once the reader has reloaded.
-void SettingsReloaded(SettingsReader* reader);
+// True when an apply is new to this reader, which then reloads (noting the
+// count first). A set event is reset here, before the reload, so a signal
+// given while the reader reloads stays for its next look.
+bool TakeSettingsChange(SettingsReader* reader);
 // Closes the event and forgets it.
 void CloseSettingsEvent(SettingsReader* reader);

@@ -17,9 +17,8 @@ bool ShellStarting() {
 }
 
 bool ReloadOnSettingsChange() {
-  if (!SettingsChangePending(&Plugin.settingsChange)) return false;
+  if (!TakeSettingsChange(&Plugin.settingsChange)) return false;
   ReloadPluginSettings();
-  SettingsReloaded(&Plugin.settingsChange);
   return true;
 }
 

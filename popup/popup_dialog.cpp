@@ -124,9 +124,8 @@ int PopupDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void PopupDialog::OnTimer() {
-  if (SettingsChangePending(&Popup.settingsChange)) {
+  if (TakeSettingsChange(&Popup.settingsChange)) {
     ReloadPopup();
-    SettingsReloaded(&Popup.settingsChange);
     Repaint();
   }
   FollowLevel();

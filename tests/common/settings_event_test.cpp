@@ -20,10 +20,9 @@ struct Reader {
     NoteSettingsLoad(&state);
   }
   bool Poll() {
-    if (!SettingsChangePending(&state)) return false;
+    if (!TakeSettingsChange(&state)) return false;
     NoteSettingsLoad(&state);
     ++reloads;
-    SettingsReloaded(&state);
     return true;
   }
   ~Reader() { CloseSettingsEvent(&state); }
@@ -162,6 +161,13 @@ TEST_F(SettingsEvent, AWriterThatOnlySetsTheEventIsHeardOnce) {
   EXPECT_FALSE(popup.Poll());
   SetEvent(e);
   EXPECT_TRUE(popup.Poll()) << "and again for the next";
+  // A signal given while the reader reloads waits for its next look.
+  SetEvent(e);
+  ASSERT_TRUE(TakeSettingsChange(&popup.state));
+  SetEvent(e);
+  NoteSettingsLoad(&popup.state);
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(popup.Poll());
   CloseHandle(e);
 }
 
@@ -175,9 +181,7 @@ TEST_F(SettingsEvent, TheEventIsManualResetAndOnlyTheReaderResetsIt) {
   ASSERT_NE(nullptr, other);
   EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(other, 0));
   EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(other, 0));
-  ASSERT_TRUE(SettingsChangePending(&popup.state));
-  EXPECT_TRUE(EventSet()) << "still set while the reader reloads";
-  SettingsReloaded(&popup.state);
+  EXPECT_TRUE(popup.Poll());
   EXPECT_FALSE(EventSet());
   CloseHandle(other);
   CloseSettingsEvent(&popup.state);
@@ -192,7 +196,6 @@ TEST_F(SettingsEvent, WithoutAnEventTheCountStillTells) {
   SignalSettingsChange();
   EXPECT_TRUE(popup.Poll());
   EXPECT_FALSE(popup.Poll());
-  SettingsReloaded(&popup.state);  // nothing to reset
 }
 
 TEST_F(SettingsEvent, AStoredCountOfAnyValueOrTypeStillCounts) {
