@@ -1,16 +1,62 @@
 #include "settings_event.h"
 
+#include "engine/registry_values.h"
+#include "engine/settings_key.h"
+#include "platform/ce.h"
+
 const wchar_t kSettingsEventName[] = L"LumoraNSEv";
+const wchar_t kApplyCountValue[] = L"Apl";
 
-HANDLE OpenSettingsEvent() { return CreateEventW(nullptr, TRUE, FALSE, kSettingsEventName); }
+namespace {
 
-bool TakeSettingsChange(HANDLE event) {
-  if (!event || WaitForSingleObject(event, 0) != WAIT_OBJECT_0) return false;
-  ResetEvent(event);
+// 0 before the first apply; a value of another type or size counts as 0.
+DWORD ReadApplyCount() {
+  HKEY key;
+  if (!OpenSettingsKey(false, &key)) return 0;
+  DWORD count = 0;
+  ReadDwordValue(key, kApplyCountValue, &count, ListedType);
+  RegCloseKey(key);
+  return count;
+}
+
+bool EventSet(HANDLE event) { return event && WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
+
+}  // namespace
+
+void SignalSettingsChange() {
+  HKEY key;
+  if (OpenSettingsKey(true, &key)) {
+    DWORD count = 0;
+    ReadDwordValue(key, kApplyCountValue, &count, ListedType);
+    WriteDwordValue(key, kApplyCountValue, count + 1);  // wraps; readers compare for difference
+    RegCloseKey(key);
+  }
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, kSettingsEventName);
+  if (!event) return;
+  EventModify(event, EVENT_SET);
+  CloseHandle(event);
+}
+
+void OpenSettingsEvent(SettingsReader* reader) {
+  reader->event = CreateEventW(nullptr, TRUE, FALSE, kSettingsEventName);
+  // The writer saves before it signals, so the load after this holds it.
+  reader->signalLoaded = EventSet(reader->event);
+}
+
+void NoteSettingsLoad(SettingsReader* reader) { reader->loadedApply = ReadApplyCount(); }
+
+bool TakeSettingsChange(SettingsReader* reader) {
+  bool set = EventSet(reader->event);
+  if (!set) reader->signalLoaded = false;
+  // A writer that only sets the event is still heard.
+  bool changed = ReadApplyCount() != reader->loadedApply || (set && !reader->signalLoaded);
+  if (!changed) return false;
+  reader->signalLoaded = false;
+  if (set) EventModify(reader->event, EVENT_RESET);
   return true;
 }
 
-void CloseSettingsEvent(HANDLE* event) {
-  if (*event) CloseHandle(*event);
-  *event = nullptr;
+void CloseSettingsEvent(SettingsReader* reader) {
+  if (reader->event) CloseHandle(reader->event);
+  reader->event = nullptr;
 }

@@ -1,16 +1,42 @@
-// The settings-changed event "LumoraNSEv": the configuration program sets it
-// after every apply; every reader (the Today item, the popup) learns of the
-// change here and nowhere else.
+// The settings-changed event "LumoraNSEv" and the apply count beside it.
+//
+// The configuration program sets the event after every apply and each
+// reader (the Today item, the popup) resets it once it has reloaded. With
+// two readers running, the first to reload would take the signal from the
+// other, and a signal given while no reader holds the event is gone with its
+// last handle. So the writer also counts its applies in the settings key
+// ("Apl"), before it sets the event: a reader reloads when the event is set
+// or the count differs from the one its settings were loaded at. A reader
+// whose signal another reset, or was gone with its last handle, still sees
+// the count; one that started after an apply has loaded that count already
+// and does not reload again.
 #pragma once
 #include <windows.h>
 
 extern const wchar_t kSettingsEventName[];  // "LumoraNSEv"
+extern const wchar_t kApplyCountValue[];    // "Apl", in the settings key
 
-// Creates or opens the event (manual reset, not signalled); null when the
-// platform gives none, and then no change is ever taken.
-HANDLE OpenSettingsEvent();
-// True once per apply: the event was signalled, and is reset here so the
-// reader reloads only once.
-bool TakeSettingsChange(HANDLE event);
+// The writer's side, after the settings are saved: counts the apply, then
+// sets the event.
+void SignalSettingsChange();
+
+// What one reader knows of the applies.
+struct SettingsReader {
+  HANDLE event = nullptr;  // null when the platform gives none
+  DWORD loadedApply = 0;   // the apply count its settings were read at
+  // The event was already set when the reader opened it, by an apply its
+  // first load holds; the signal is left for the other reader.
+  bool signalLoaded = false;
+};
+
+// Before the first load: creates or opens the event (manual reset, not
+// signalled). A signal it finds set is one the load that follows holds.
+void OpenSettingsEvent(SettingsReader* reader);
+// Before each load of the settings: the count they are read at.
+void NoteSettingsLoad(SettingsReader* reader);
+// True when an apply is new to this reader, which then reloads (noting the
+// count first). A set event is reset here, before the reload, so a signal
+// given while the reader reloads stays for its next look.
+bool TakeSettingsChange(SettingsReader* reader);
 // Closes the event and forgets it.
-void CloseSettingsEvent(HANDLE* event);
+void CloseSettingsEvent(SettingsReader* reader);

@@ -12,6 +12,9 @@ namespace {
 void Attach(HINSTANCE instance) {
   Plugin.module = instance;
   Plugin.language.module = instance;
+  // Opened before the first load, so an apply signalled before it is not
+  // reloaded a second time, and none after it is missed.
+  OpenSettingsEvent(&Plugin.settingsChange);
   ReloadPluginSettings();
   Plugin.itemWindow = nullptr;
   WNDCLASSW wc = {};
@@ -21,12 +24,11 @@ void Attach(HINSTANCE instance) {
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = kItemClass;
   RegisterClassW(&wc);
-  Plugin.settingsEvent = OpenSettingsEvent();
 }
 
 void Detach() {
   UnregisterClassW(kItemClass, Plugin.module);
-  CloseSettingsEvent(&Plugin.settingsEvent);
+  CloseSettingsEvent(&Plugin.settingsChange);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ const wchar_t kItemClass[] = L"Lumora 1.4.3";
 
 PluginState::PluginState()
     : module(nullptr),
-      settingsEvent(nullptr),
       itemWindow(nullptr),
       selected(0),
       itemHeight(20),
@@ -19,6 +18,7 @@ PluginState::PluginState()
 PluginState Plugin;
 
 void ReloadPluginSettings() {
+  NoteSettingsLoad(&Plugin.settingsChange);
   Plugin.profile.Load();
   Plugin.settings.Load();
   Plugin.bar.Layout(0, 0, 1);

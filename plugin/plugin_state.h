@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "common/language_resources.h"
+#include "common/settings_event.h"
 #include "engine/device_profile.h"
 #include "view/level_bar.h"
 #include "view/view_settings.h"
@@ -11,7 +12,7 @@ struct PluginState {
   PluginState();
 
   HMODULE module;
-  HANDLE settingsEvent;  // "LumoraNSEv"
+  SettingsReader settingsChange;  // "LumoraNSEv" and the apply count
   HWND itemWindow;
   int selected;
   BYTE itemHeight;

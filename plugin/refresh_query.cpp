@@ -17,7 +17,7 @@ bool ShellStarting() {
 }
 
 bool ReloadOnSettingsChange() {
-  if (!TakeSettingsChange(Plugin.settingsEvent)) return false;
+  if (!TakeSettingsChange(&Plugin.settingsChange)) return false;
   ReloadPluginSettings();
   return true;
 }

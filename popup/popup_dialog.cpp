@@ -30,6 +30,7 @@ PopupDialog::PopupDialog(LanguageResources* language, HINSTANCE module)
     : DialogBase(language), bar(&Popup.profile, &Popup.settings, module), menuBar_(nullptr) {}
 
 void PopupDialog::ReloadPopup() {
+  NoteSettingsLoad(&Popup.settingsChange);
   Popup.profile.Load();
   Popup.settings.Load();
   language->Load(static_cast<int>(Popup.settings.language));
@@ -72,11 +73,13 @@ void PopupDialog::CreateMenuBar() {
 int PopupDialog::OnInitDialog(HWND window, WPARAM, LPARAM) {
   hwnd = window;
   Popup.window = window;
+  // Opened before the first load, so an apply signalled before it is not
+  // reloaded a second time, and none after it is missed.
+  OpenSettingsEvent(&Popup.settingsChange);
   ReloadPopup();
   if (Popup.settings.showMenuBar) CreateMenuBar();
   if (Popup.settings.captureKeys) InstallKeyCapture(language->module);
   Popup.profile.GetLevel(&CurrentLevel);
-  Popup.settingsEvent = OpenSettingsEvent();
   SetTimer(hwnd, kTimerId, kTimerPeriodMs, nullptr);
   return 1;
 }
@@ -96,7 +99,7 @@ int PopupDialog::OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 int PopupDialog::OnDestroy() {
   RemoveKeyCapture();
   KillTimer(hwnd, kTimerId);
-  CloseSettingsEvent(&Popup.settingsEvent);
+  CloseSettingsEvent(&Popup.settingsChange);
   Popup.window = nullptr;
   return 1;
 }
@@ -121,7 +124,7 @@ int PopupDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 void PopupDialog::OnTimer() {
-  if (TakeSettingsChange(Popup.settingsEvent)) {
+  if (TakeSettingsChange(&Popup.settingsChange)) {
     ReloadPopup();
     Repaint();
   }

@@ -5,7 +5,7 @@
 const wchar_t kPopupClass[] = L"BrelPopup_cLass";
 
 PopupState::PopupState()
-    : settingsEvent(nullptr), keyboardHook(nullptr), heldKey(0), closeCountdown(0),
+    : keyboardHook(nullptr), heldKey(0), closeCountdown(0),
       window(nullptr) {}
 
 PopupState Popup;

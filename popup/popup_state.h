@@ -4,13 +4,14 @@
 #include <windows.h>
 
 #include "common/language_resources.h"
+#include "common/settings_event.h"
 #include "engine/device_profile.h"
 #include "view/view_settings.h"
 
 struct PopupState {
   PopupState();
 
-  HANDLE settingsEvent;  // "LumoraNSEv"
+  SettingsReader settingsChange;  // "LumoraNSEv" and the apply count
   HHOOK keyboardHook;
   DWORD heldKey;         // an arrow key held down, or 0
   DWORD closeCountdown;  // timer ticks left before the popup closes itself

@@ -1,45 +1,239 @@
-// The settings-changed event as every reader takes it: once per apply.
+// The settings-changed event and the apply count as the readers take them:
+// every apply reaches every running reader once, whichever resets the
+// event first, and a reader that starts after an apply does not reload it
+// again. Two readers in one process, each with its own handle, stand for
+// the Today item and the popup.
 #include <gtest/gtest.h>
 
 #include "common/settings_event.h"
+#include "tests/support/handheld.h"
 
 namespace {
 
-TEST(SettingsEvent, AnApplyIsTakenOnceAndLeavesTheEventReset) {
-  HANDLE reader = OpenSettingsEvent();
-  ASSERT_NE(nullptr, reader);
-  HANDLE cfg = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
-  ASSERT_NE(nullptr, cfg);
-  ResetEvent(cfg);
-  EXPECT_FALSE(TakeSettingsChange(reader)) << "nothing applied yet";
-  SetEvent(cfg);
-  EXPECT_TRUE(TakeSettingsChange(reader));
-  EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(cfg, 0)) << "reset by the reader";
-  EXPECT_FALSE(TakeSettingsChange(reader)) << "one apply, one reload";
-  CloseHandle(cfg);
-  CloseSettingsEvent(&reader);
-  EXPECT_EQ(nullptr, reader);
-  CloseSettingsEvent(&reader);  // a second close does nothing
+// A reader as the plug-in and the popup run one: opens the event, then
+// loads; on each poll reloads when a change is pending.
+struct Reader {
+  SettingsReader state;
+  int reloads = 0;
+  void Start() {
+    OpenSettingsEvent(&state);
+    NoteSettingsLoad(&state);
+  }
+  bool Poll() {
+    if (!TakeSettingsChange(&state)) return false;
+    NoteSettingsLoad(&state);
+    ++reloads;
+    return true;
+  }
+  ~Reader() { CloseSettingsEvent(&state); }
+};
+
+class SettingsEvent : public ::testing::Test {
+ protected:
+  SettingsEvent() {
+    // A signal left by an earlier case: the event lives while a handle does.
+    HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+    ResetEvent(e);
+    CloseHandle(e);
+  }
+  static bool EventSet() {
+    HANDLE e = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
+    if (!e) return false;
+    bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
+    CloseHandle(e);
+    return set;
+  }
+  static DWORD Count() {
+    DWORD v = 0xDEADBEEF;
+    handheld::GetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Apl", &v);
+    return v;
+  }
+  handheld::Fresh fresh;
+};
+
+TEST_F(SettingsEvent, OneApplyReachesBothReadersWhicheverResetsFirst) {
+  for (bool itemFirst : {true, false}) {
+    Reader item, popup;
+    item.Start();
+    popup.Start();
+    EXPECT_FALSE(item.Poll()) << "nothing applied yet";
+    EXPECT_FALSE(popup.Poll());
+    SignalSettingsChange();
+    EXPECT_TRUE(EventSet());
+    Reader& first = itemFirst ? item : popup;
+    Reader& second = itemFirst ? popup : item;
+    EXPECT_TRUE(first.Poll());
+    EXPECT_FALSE(EventSet()) << "reset by the reader that reloaded";
+    EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(item.Poll()) << "one apply, one reload";
+      EXPECT_FALSE(popup.Poll());
+    }
+    EXPECT_EQ(1, item.reloads);
+    EXPECT_EQ(1, popup.reloads);
+  }
 }
 
-TEST(SettingsEvent, WithoutAnEventNoChangeIsTaken) {
-  EXPECT_FALSE(TakeSettingsChange(nullptr));
-  HANDLE none = nullptr;
-  CloseSettingsEvent(&none);
+TEST_F(SettingsEvent, EveryApplyInARowReachesBoth) {
+  Reader item, popup;
+  item.Start();
+  popup.Start();
+  for (int i = 1; i <= 5; ++i) {
+    SignalSettingsChange();
+    EXPECT_EQ(static_cast<DWORD>(i), Count());
+    EXPECT_TRUE(item.Poll()) << i;
+    EXPECT_TRUE(popup.Poll()) << i;
+  }
+  // Two applies between polls: each reader reloads once and has both.
+  SignalSettingsChange();
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_TRUE(item.Poll());
+  EXPECT_FALSE(popup.Poll());
+  EXPECT_FALSE(item.Poll());
+  EXPECT_EQ(6, item.reloads);
+  EXPECT_EQ(6, popup.reloads);
 }
 
-TEST(SettingsEvent, TheReaderMakesTheEventManualResetAndUnsignalled) {
-  HANDLE reader = OpenSettingsEvent();
-  ASSERT_NE(nullptr, reader);
-  HANDLE other = OpenEventW(EVENT_MODIFY_STATE | SYNCHRONIZE, FALSE, L"LumoraNSEv");
+TEST_F(SettingsEvent, ASignalGivenWhileNoReaderRunsIsGoneAndNotMissed) {
+  // Nobody holds the event: the writer's signal goes with its handle.
+  SignalSettingsChange();
+  EXPECT_FALSE(EventSet());
+  Reader popup;
+  popup.Start();  // loads what was applied
+  EXPECT_FALSE(popup.Poll());
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  // A reader whose load came before a signal it never saw (an event reset
+  // by another reader in between) learns of it from the count.
+  Reader item;
+  item.Start();
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(EventSet());
+  EXPECT_TRUE(item.Poll()) << "the count tells of the apply";
+  EXPECT_FALSE(item.Poll());
+}
+
+TEST_F(SettingsEvent, ASignalSetBeforeTheReaderOpenedTheEventIsInItsFirstLoad) {
+  // Another reader holds the event and has not looked yet.
+  Reader item;
+  item.Start();
+  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+  ASSERT_NE(nullptr, e);
+  SetEvent(e);  // a writer that does not count
+  Reader popup;
+  popup.Start();
+  EXPECT_FALSE(popup.Poll()) << "loaded after the signal";
+  EXPECT_TRUE(item.Poll()) << "the signal was left for the item";
+  EXPECT_FALSE(popup.Poll());
+  SetEvent(e);
+  EXPECT_TRUE(popup.Poll()) << "a later signal is heard";
+  CloseHandle(e);
+}
+
+TEST_F(SettingsEvent, AReaderStartedAfterAnApplyDoesNotReloadIt) {
+  Reader item;
+  item.Start();
+  SignalSettingsChange();  // the item has not polled yet: the event stays set
+  Reader popup;
+  popup.Start();  // loads what was applied
+  EXPECT_FALSE(popup.Poll()) << "already loaded";
+  EXPECT_TRUE(EventSet()) << "left for the item";
+  EXPECT_TRUE(item.Poll());
+  EXPECT_FALSE(popup.Poll());
+  // And the next apply reaches both again.
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_TRUE(item.Poll());
+  EXPECT_EQ(2, item.reloads);
+  EXPECT_EQ(1, popup.reloads) << "the apply before its start it loaded, not reloaded";
+}
+
+TEST_F(SettingsEvent, AWriterThatOnlySetsTheEventIsHeardOnce) {
+  Reader popup;
+  popup.Start();
+  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+  ASSERT_NE(nullptr, e);
+  SetEvent(e);
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(e, 0)) << "reset by the reader";
+  EXPECT_FALSE(popup.Poll());
+  SetEvent(e);
+  EXPECT_TRUE(popup.Poll()) << "and again for the next";
+  // A signal given while the reader reloads waits for its next look.
+  SetEvent(e);
+  ASSERT_TRUE(TakeSettingsChange(&popup.state));
+  SetEvent(e);
+  NoteSettingsLoad(&popup.state);
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(popup.Poll());
+  CloseHandle(e);
+}
+
+TEST_F(SettingsEvent, TheEventIsManualResetAndOnlyTheReaderResetsIt) {
+  Reader popup;
+  popup.Start();
+  ASSERT_NE(nullptr, popup.state.event);
+  SignalSettingsChange();
+  // Manual reset: a wait does not consume the signal.
+  HANDLE other = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
   ASSERT_NE(nullptr, other);
-  SetEvent(other);
-  // Manual reset: a wait does not consume the signal, only the reader does.
   EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(other, 0));
   EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(other, 0));
-  EXPECT_TRUE(TakeSettingsChange(reader));
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(EventSet());
   CloseHandle(other);
-  CloseSettingsEvent(&reader);
+  CloseSettingsEvent(&popup.state);
+  EXPECT_EQ(nullptr, popup.state.event);
+  CloseSettingsEvent(&popup.state);  // a second close does nothing
+}
+
+TEST_F(SettingsEvent, WithoutAnEventTheCountStillTells) {
+  Reader popup;
+  NoteSettingsLoad(&popup.state);  // the platform gave no event
+  EXPECT_FALSE(popup.Poll());
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(popup.Poll());
+}
+
+TEST_F(SettingsEvent, AStoredCountOfAnyValueOrTypeStillCounts) {
+  struct Case {
+    const char* what;
+    DWORD type;
+    std::vector<BYTE> bytes;
+    DWORD after;  // the count the next apply leaves
+  } cases[] = {
+      {"the last count", REG_DWORD, {0xFF, 0xFF, 0xFF, 0xFF}, 0},
+      {"a text", REG_SZ, {'7', 0, 0, 0}, 1},
+      {"two bytes", REG_BINARY, {5, 0}, 1},
+      {"eight bytes", REG_BINARY, {1, 0, 0, 0, 0, 0, 0, 0}, 1},
+      {"nothing", REG_DWORD, {}, 1},
+  };
+  for (const Case& c : cases) {
+    handheld::SetRaw(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Apl", c.type, c.bytes.data(),
+                     static_cast<DWORD>(c.bytes.size()));
+    Reader item, popup;
+    item.Start();
+    popup.Start();
+    EXPECT_FALSE(item.Poll()) << c.what;
+    SignalSettingsChange();
+    EXPECT_EQ(c.after, Count()) << c.what;
+    EXPECT_TRUE(item.Poll()) << c.what;
+    EXPECT_TRUE(popup.Poll()) << c.what;
+    EXPECT_FALSE(popup.Poll()) << c.what;
+  }
+}
+
+TEST_F(SettingsEvent, WithoutASettingsKeyTheFirstApplyMakesIt) {
+  handheld::DeleteTree(HKEY_LOCAL_MACHINE, handheld::kSettings);
+  Reader popup;
+  popup.Start();
+  EXPECT_FALSE(popup.Poll());
+  SignalSettingsChange();
+  EXPECT_EQ(1u, Count());
+  EXPECT_TRUE(popup.Poll());
 }
 
 }  // namespace

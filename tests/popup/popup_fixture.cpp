@@ -16,6 +16,14 @@ std::vector<DWORD> WrittenLevels() {
   return levels;
 }
 
+int CountColour(const today_screen::Image& shot, const RECT& r, COLORREF colour) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom && y < shot.height; ++y)
+    for (int x = r.left; x < r.right && x < shot.width; ++x)
+      if (y >= 0 && x >= 0 && shot.At(x, y) == colour) ++n;
+  return n;
+}
+
 RECT WindowRect(HWND window) {
   RECT r = {};
   GetWindowRect(window, &r);

@@ -53,7 +53,8 @@ inline DWORD Level() {
 // driver the level in its second control call).
 std::vector<DWORD> WrittenLevels();
 
-
+// Pixels of that colour in the part of the shot inside r.
+int CountColour(const today_screen::Image& shot, const RECT& r, COLORREF colour);
 RECT WindowRect(HWND window);
 
 // A file put aside for a test and put back after it.

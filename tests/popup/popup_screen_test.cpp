@@ -21,14 +21,6 @@ struct Geometry {
   }
 };
 
-int CountColour(const today_screen::Image& shot, const RECT& r, COLORREF colour) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom && y < shot.height; ++y)
-    for (int x = r.left; x < r.right && x < shot.width; ++x)
-      if (y >= 0 && x >= 0 && shot.At(x, y) == colour) ++n;
-  return n;
-}
-
 }  // namespace
 
 class PopupOnScreen : public PopupTest, public ::testing::WithParamInterface<ScreenSize> {
