@@ -2,7 +2,7 @@
 // ordinal 240 and runs the options dialog with ordinal 241.
 #include <windows.h>
 
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "item_window.h"
 #include "launch_config.h"
 #include "plugin_state.h"

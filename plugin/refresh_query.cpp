@@ -1,4 +1,4 @@
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "item_window.h"
 #include "plugin_state.h"
 #include "today_item_record.h"

@@ -1,6 +1,6 @@
 #include "popup_dialog.h"
 
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "key_capture.h"
 #include "platform/shell.h"
 #include "platform/shell_meeting.h"

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "common/language_resources.h"
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "engine/device_profile.h"
 #include "view/view_settings.h"
 

@@ -15,6 +15,7 @@ namespace {
 const DWORD kMoveInterval = 15;
 const int kMaxMoves = 2000;
 const DWORD kTakeMs = 5000;
+const DWORD kUpTakeMs = 1000;
 
 // The threads the tool's message hook watches; a tool run reaches few.
 const int kMaxWatched = 16;
@@ -120,7 +121,14 @@ bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
   g_sending = marker;
   g_swallowed = false;
   bool ok = SendInput(1, in, sizeof(*in)) == 1;
-  ok = ok && (g_swallowed || WaitPumping(watched->taken, kTakeMs));
+  bool sent = ok;
+  ok = ok && (g_swallowed || WaitPumping(watched->taken, kind == input_taken::kUp ? kUpTakeMs : kTakeMs));
+  // A modal dialog opened by the press may take the lift inside a loop the
+  // hook does not see; the lift has been given once that thread answers.
+  DWORD_PTR answered = 0;
+  if (!ok && sent && kind == input_taken::kUp &&
+      SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &answered))
+    ok = true;
   g_sending = 0;
   ResetEvent(watched->moveSent);
   if (!ok) {

@@ -5,7 +5,7 @@
 // the Today item and the popup.
 #include <gtest/gtest.h>
 
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "tests/support/handheld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // screen and the popup open over it. Every apply of the configuration
 // program reaches both, whichever of them looks first, and a reader started
 // after an apply loads it once.
-#include "common/settings_event.h"
+#include "view/settings_event.h"
 #include "common/today_item.h"
 #include "popup_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "settings_event.h"
+#include "view/settings_event.h"
 
 #include "engine/registry_values.h"
 #include "engine/settings_key.h"
