@@ -232,11 +232,16 @@ bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
   int moves = static_cast<int>(milliseconds / kMoveInterval);
   if (moves < 1) moves = 1;
   if (moves > kMaxMoves) moves = kMaxMoves;
+  int lastX = x1, lastY = y1;
   for (int i = 1; i <= moves; ++i) {
     WaitPumping(nullptr, milliseconds / static_cast<DWORD>(moves));
     int x = x1 + static_cast<int>(static_cast<long long>(x2 - x1) * i / moves);
     int y = y1 + static_cast<int>(static_cast<long long>(y2 - y1) * i / moves);
+    // A step that lands on the same pixel moves nothing and makes no message.
+    if (x == lastX && y == lastY) continue;
     ok = Mouse(x, y, 0) && ok;
+    lastX = x;
+    lastY = y;
   }
   return Mouse(x2, y2, MOUSEEVENTF_LEFTUP) && ok;
 }
