@@ -122,12 +122,12 @@ bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
   g_swallowed = false;
   bool ok = SendInput(1, in, sizeof(*in)) == 1;
   bool sent = ok;
-  ok = ok && (g_swallowed || WaitPumping(watched->taken, kind == input_taken::kUp ? kUpTakeMs : kTakeMs));
-  // A modal dialog opened by the press may take the lift inside a loop the
-  // hook does not see; the lift has been given once that thread answers.
+  ok = ok && (g_swallowed || WaitPumping(watched->taken, kUpTakeMs));
+  // A modal loop opened by a press, or a topmost shell window raised over
+  // the target meanwhile, may take the event where the hook does not look;
+  // it has been given once the target's thread answers.
   DWORD_PTR answered = 0;
-  if (!ok && sent && kind == input_taken::kUp &&
-      SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &answered))
+  if (!ok && sent && SendMessageTimeoutW(target, WM_NULL, 0, 0, SMTO_NORMAL, kTakeMs, &answered))
     ok = true;
   g_sending = 0;
   ResetEvent(watched->moveSent);
