@@ -19,11 +19,17 @@ HANDLE Start(const std::wstring& program, const std::wstring& args, const wchar_
   si.cb = sizeof(si);
   if (desktop) si.lpDesktop = &desktopName[0];
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &si, &pi))
-    return nullptr;
-  CloseHandle(pi.hThread);
-  return pi.hProcess;
+  // Wine now and then refuses a start under heavy load; one more try tells
+  // that apart from a program that cannot start.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &si, &pi)) {
+      CloseHandle(pi.hThread);
+      return pi.hProcess;
+    }
+    Sleep(50);
+  }
+  return nullptr;
 }
 
 long Run(const std::wstring& program, const std::wstring& args, DWORD timeoutMs,
