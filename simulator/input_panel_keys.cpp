@@ -7,14 +7,14 @@ namespace {
 const int kRows = 4;
 const int kUnitsPerRow = 12;
 
-struct Spec {
+struct KeyPlace {
   int row, units;
   KeyKind kind;
   wchar_t ch;
 };
 
 // Left to right, row by row; every row adds up to twelve units.
-const Spec kKeys[] = {
+const KeyPlace kKeys[] = {
     {0, 1, kCharKey, L'1'}, {0, 1, kCharKey, L'2'}, {0, 1, kCharKey, L'3'}, {0, 1, kCharKey, L'4'},
     {0, 1, kCharKey, L'5'}, {0, 1, kCharKey, L'6'}, {0, 1, kCharKey, L'7'}, {0, 1, kCharKey, L'8'},
     {0, 1, kCharKey, L'9'}, {0, 1, kCharKey, L'0'}, {0, 1, kCharKey, L'-'}, {0, 1, kCharKey, L'='},
@@ -43,7 +43,7 @@ bool KeyAt(int index, int width, int height, Key* key) {
   int unit = 0;
   for (int i = 0; i < index; ++i)  // bounded by the table
     unit = kKeys[i].row == kKeys[index].row ? unit + kKeys[i].units : 0;
-  const Spec& s = kKeys[index];
+  const KeyPlace& s = kKeys[index];
   key->left = UnitEdge(unit, width);
   key->right = UnitEdge(unit + s.units, width);
   key->top = RowEdge(s.row, height);

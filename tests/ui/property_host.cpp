@@ -75,7 +75,7 @@ class Arena {
 };
 Arena Records;
 
-struct RowSpec {
+struct RowPlan {
   UINT caption;
   int kind, width;
   size_t bytes;
@@ -107,19 +107,19 @@ class HostPage final : public PropertyPage {
   }
 
  private:
-  void Add(int row, const RowSpec& spec, const void* first) {
-    void* value = spec.bytes ? Records.Place(index_, row, spec.kind, spec.width, spec.bytes) : nullptr;
-    if (value && first) memcpy(value, first, spec.bytes);
-    AddPlaced(spec, value);
+  void Add(int row, const RowPlan& plan, const void* first) {
+    void* value = plan.bytes ? Records.Place(index_, row, plan.kind, plan.width, plan.bytes) : nullptr;
+    if (value && first) memcpy(value, first, plan.bytes);
+    AddPlaced(plan, value);
   }
-  void Add(int row, const RowSpec& spec, const wchar_t* text) {
-    void* value = Records.Place(index_, row, spec.kind, spec.width, spec.bytes);
-    if (value) wcsncpy(static_cast<wchar_t*>(value), text, spec.bytes / sizeof(wchar_t) - 1);
-    AddPlaced(spec, value);
+  void Add(int row, const RowPlan& plan, const wchar_t* text) {
+    void* value = Records.Place(index_, row, plan.kind, plan.width, plan.bytes);
+    if (value) wcsncpy(static_cast<wchar_t*>(value), text, plan.bytes / sizeof(wchar_t) - 1);
+    AddPlaced(plan, value);
   }
-  void AddPlaced(const RowSpec& spec, void* value) {
-    list->AddRow(spec.caption, value, spec.width, spec.kind, spec.texts, spec.values, spec.count, nullptr,
-                 spec.flags);
+  void AddPlaced(const RowPlan& plan, void* value) {
+    list->AddRow(plan.caption, value, plan.width, plan.kind, plan.texts, plan.values, plan.count, nullptr,
+                 plan.flags);
   }
   static size_t Units(int n) { return static_cast<size_t>(n) * sizeof(wchar_t); }
 
