@@ -283,10 +283,21 @@ TEST_P(SheetTest, ATapOnTheThirdTabHidesThePageShownAndShowsThatPageWithTheFocus
 
 // The taskbar restacks itself when the window in front changes; a tap is
 // aimed at it once it has.
-void SettleTaskBar() {
+DWORD_PTR SettleTaskBar() {
   HWND taskbar = handheld_screen::Find(L"HHTaskBar");
   DWORD_PTR state = 0;
   if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, 5000, &state);
+  return state;
+}
+
+// The taskbar follows the window in front on its own timer: the Done button
+// is tapped once the bar shows it, as a person taps what they see.
+bool WaitForDoneButton() {
+  for (int i = 0; i < 250; ++i) {
+    if (SettleTaskBar() & taskbar::kDoneShown) return true;
+    Sleep(20);
+  }
+  return false;
 }
 
 TEST_P(SheetTest, TabsAndPagesFollowTheInputPanelWithEveryNotice) {
@@ -363,6 +374,7 @@ TEST_P(SheetTest, KeysOfTheInputPanelTypeIntoThePageWithTheFocus) {
 TEST_P(SheetTest, TheDoneButtonEndsTheSheetWithOk) {
   ASSERT_TRUE(StartHost());
   ASSERT_TRUE(Ask().read);
+  ASSERT_TRUE(WaitForDoneButton());
   taskbar::Parts parts = taskbar::Layout(screen().width, bar(), true, true, true);
   handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar() / 2);
   EXPECT_EQ(HostExit(), IDOK);
@@ -503,6 +515,7 @@ TEST_P(SheetTest, WithoutATabControlTheSheetOpensEmptyAndDoneStillEndsIt) {
   ASSERT_TRUE(handheld::Device(L"sip=on"));
   r = AskUntil([](const Report& x) { return x.notices > 0; });
   EXPECT_EQ(r.notices, 1);
+  ASSERT_TRUE(WaitForDoneButton());
   taskbar::Parts parts = taskbar::Layout(screen().width, bar(), true, true, true);
   handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar() / 2);
   EXPECT_EQ(HostExit(), IDOK);
