@@ -1,0 +1,9 @@
+// The Colours page: the six colours of the brightness bar.
+#pragma once
+#include "ui/property_page.h"
+
+class ColoursPage : public PropertyPage {
+ public:
+  explicit ColoursPage(LanguageResources* language);
+  int FillRows() override;
+};

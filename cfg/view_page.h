@@ -1,0 +1,10 @@
+// The View page: language, skin, units, font, alignment and thumb of the
+// brightness bar.
+#pragma once
+#include "ui/property_page.h"
+
+class ViewPage : public PropertyPage {
+ public:
+  explicit ViewPage(LanguageResources* language);
+  int FillRows() override;
+};
