@@ -269,6 +269,19 @@ void Cfg::ChooseInEditor(int index, int storeRow) {
   TapRow(storeRow);
 }
 
+HWND Cfg::WaitForDialog(DWORD timeoutMs) const {
+  // The sheet is of its own class; the editors are plain dialogs.
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HWND dialog = FindOwnedOnScreen(processId_, L"#32770");
+    if (dialog || GetTickCount() - start > timeoutMs) return dialog;
+  }
+}
+
+void Cfg::TapControl(HWND dialog, int id) {
+  POINT m = Middle(ScreenRect(GetDlgItem(dialog, id)));
+  handheld_screen::Tap(m.x, m.y);
+}
+
 HWND Cfg::MenuBar() const {
   return FindOwnedOnScreen(processId_, L"menu_worker");
 }

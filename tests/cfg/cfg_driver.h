@@ -70,6 +70,12 @@ class Cfg {
   // by a tap on another row (storeRow).
   void ChooseInEditor(int index, int storeRow);
 
+  // The modal editor open over the sheet (the colour or font editor of a
+  // row): a visible dialog of the program, once it shows; 0 after the wait.
+  HWND WaitForDialog(DWORD timeoutMs = 3000) const;
+  // Taps the middle of control id of such a dialog.
+  static void TapControl(HWND dialog, int id);
+
   // The menu bar's buttons: count and texts (from outside the program).
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;
