@@ -116,6 +116,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   }
   LocalFree(argv);
   if (rc >= 0) return rc;
+  // A device has one file system: an item's rooted path, as the
+  // configuration program registers it, names the handheld's drive
+  // whichever folder the screen was started from.
+  SetCurrentDirectoryW(L"C:\\");
   today::AppButtons buttons(instance);
   if (!noPointer) return today::RunScreen(instance, refreshMs);
   today::PointerGuard guard;
