@@ -76,7 +76,9 @@ class Cfg {
   // Taps the middle of control id of such a dialog.
   static void TapControl(HWND dialog, int id);
 
-  // The menu bar's buttons: count and texts (from outside the program).
+  // The menu bar's window, and its buttons: count and texts (from outside
+  // the program).
+  HWND MenuBar() const;
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;
   void TapApply();
@@ -90,7 +92,6 @@ class Cfg {
   static std::wstring Text(HWND window);
 
  private:
-  HWND MenuBar() const;
   void TapMenu(int button);
 
   HANDLE process_ = nullptr;
