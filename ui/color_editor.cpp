@@ -17,7 +17,7 @@ const int kSliders[3] = {IDC_COLOR_RED, IDC_COLOR_GREEN, IDC_COLOR_BLUE};
 }  // namespace
 
 ColorEditor::ColorEditor(LanguageResources* language)
-    : DialogBase(language),
+    : EditorDialog(language),
       previewBrush(nullptr),
       redBrush(nullptr),
       greenBrush(nullptr),
@@ -58,7 +58,7 @@ int ColorEditor::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       OnSliderMoved();
       break;
   }
-  return DialogBase::HandleMessage(window, message, wParam, lParam);
+  return EditorDialog::HandleMessage(window, message, wParam, lParam);
 }
 
 INT_PTR ColorEditor::OnCtlColorStatic(HWND control) {

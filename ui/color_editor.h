@@ -5,10 +5,10 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/dialog_base.h"
+#include "ui/editor_dialog.h"
 #include "ui/editor_dialogs.h"
 
-class ColorEditor : public DialogBase {
+class ColorEditor : public EditorDialog {
  public:
   static const int kTextWidth = 260;
 

@@ -17,7 +17,7 @@ BYTE Checked(HWND dialog, int id) {
 
 FontEditor::FontEditor(LanguageResources* language, const wchar_t* title, wchar_t* faceName,
                        FontStyle* style)
-    : DialogBase(language), title(title), faceName(faceName), style(style) {}
+    : EditorDialog(language), title(title), faceName(faceName), style(style) {}
 
 int FontEditor::OnInitDialog(HWND window, WPARAM, LPARAM) {
   hwnd = window;

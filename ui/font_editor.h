@@ -4,11 +4,11 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/dialog_base.h"
+#include "ui/editor_dialog.h"
 #include "ui/editor_dialogs.h"
 #include "ui/font_style.h"
 
-class FontEditor : public DialogBase {
+class FontEditor : public EditorDialog {
  public:
   static const int kFaceWidth = 32;
 

@@ -65,7 +65,7 @@ void ReadLine(HWND dialog, int line, LONG* value) {
 }  // namespace
 
 RectEditor::RectEditor(LanguageResources* language, const wchar_t* title, LONG* values, int kind)
-    : DialogBase(language), title(title), values(values), kind(kind) {}
+    : EditorDialog(language), title(title), values(values), kind(kind) {}
 
 int RectEditor::LineCount() const { return kind == kPointKind ? 2 : 4; }
 

@@ -5,10 +5,10 @@
 #pragma once
 #include <windows.h>
 
-#include "ui/dialog_base.h"
+#include "ui/editor_dialog.h"
 #include "ui/editor_dialogs.h"
 
-class RectEditor : public DialogBase {
+class RectEditor : public EditorDialog {
  public:
   static const int kPointKind = 11;
   static const int kRectKind = 12;
