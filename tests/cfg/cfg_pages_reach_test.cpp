@@ -192,6 +192,38 @@ void CfgPagesReachTest::CheckEveryPage() {
 TEST_P(CfgPagesReachTest, EveryPageItsRowsTabsMenuBarAndEditorsLieInReach) { CheckEveryPage(); }
 TEST_P(CfgPagesReachPanelTest, EveryPageItsRowsTabsMenuBarAndEditorsLieInReach) { CheckEveryPage(); }
 
+// The panel put up while the font editor is open (to type a face name):
+// the editor moves above it; put down again, the editor stays in sight.
+TEST_P(CfgPagesReachTest, AnOpenEditorMovesAboveTheInputPanelWhenItComesUp) {
+  Cfg& cfg = StartCfg();
+  ASSERT_TRUE(cfg.TapTab(1));
+  cfg.TapRow(4);
+  HWND editor = cfg.WaitForDialog();
+  ASSERT_TRUE(editor);
+  const struct {
+    const wchar_t *setting, *name;
+    bool up;
+  } states[] = {{L"sip=on", L"font_editor_panel_up", true}, {L"sip=off", L"font_editor_panel_down", false}};
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.name);
+    ASSERT_TRUE(handheld::Device(state.setting));
+    RECT free = {};
+    for (int i = 0; i < 100; ++i, Sleep(20)) {
+      free = Free(cfg);
+      HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
+      if (state.up && Visible(panel)) free.bottom = ScreenRect(panel).top;
+      if (state.up == Visible(panel) && Inside(ScreenRect(GetDlgItem(editor, IDOK)), free)) break;
+    }
+    for (int id : {IDOK, IDCANCEL, IDC_FONT_FACE})
+      EXPECT_TRUE(Inside(ScreenRect(GetDlgItem(editor, id)), free)) << id;
+    Shot(state.name);
+  }
+  Cfg::TapControl(editor, IDCANCEL);
+  for (int i = 0; i < 100 && IsWindow(editor); ++i) Sleep(20);
+  EXPECT_FALSE(IsWindow(editor));
+  CancelCfg();
+}
+
 INSTANTIATE_TEST_SUITE_P(Small, CfgPagesReachTest, ::testing::Values(kSmall));
 INSTANTIATE_TEST_SUITE_P(Large, CfgPagesReachTest, ::testing::Values(kLarge));
 INSTANTIATE_TEST_SUITE_P(Small, CfgPagesReachPanelTest, ::testing::Values(kSmall));
