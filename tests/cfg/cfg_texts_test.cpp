@@ -102,6 +102,11 @@ TEST_P(CfgTextsTest, WithTheLanguageLibraryChosenTheNextStartIsEnglish) {
 TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsLeavesThemEmptyAndTheProgramWorks) {
   std::wstring library = cfg_driver::LanguageLibrary(), kept = library + L".kept";
   ASSERT_TRUE(MoveFileExW(library.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING));
+  // The real library goes back however the test ends.
+  struct Restore {
+    std::wstring from, to;
+    ~Restore() { MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); }
+  } restore = {kept, library};
   ASSERT_TRUE(CopyFileW((TestFolder() + L"cfg_partial.mui").c_str(), library.c_str(), FALSE));
   handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Lng", 1);
   Cfg& cfg = StartCfg();
@@ -116,7 +121,6 @@ TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsLeavesThemEmptyAndTheProgramWor
   EXPECT_EQ(Setting(L"Max"), 10u);
   EXPECT_EQ(Setting(L"Lng"), 1u);
   CancelCfg();
-  EXPECT_TRUE(MoveFileExW(kept.c_str(), library.c_str(), MOVEFILE_REPLACE_EXISTING));
 }
 
 // Values of the wrong type or size, too long or out of range: Cfg opens
