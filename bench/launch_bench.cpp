@@ -24,7 +24,10 @@ BOOL CALLBACK FindShown(HWND window, LPARAM param) {
   auto* s = reinterpret_cast<Search*>(param);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner != s->process || !IsWindowVisible(window)) return TRUE;
+  // A tool window (a menu bar, say) is not the program's window itself.
+  if (owner != s->process || !IsWindowVisible(window) ||
+      (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+    return TRUE;
   s->found = window;
   return FALSE;
 }

@@ -1,9 +1,13 @@
 // The platform backlight driver of the simulated handheld: when
 // "BackLightChangeEvent" is set it takes the level from the registry value
-// it is configured with for the current power source.
+// it is configured with for the current power source. It keeps those values
+// in step with the panel: a value missing when it starts gets the panel's
+// level, as a device's driver writes its setting on first boot.
 #include <wchar.h>
 
+#include "driver_levels.h"
 #include "hw_state.h"
+#include "panel.h"
 
 namespace {
 
@@ -29,10 +33,10 @@ void TakeLevel() {
                s.driverKey, name);
     return;
   }
-  hw::Record(L"BackLightChangeEvent %ls\\%ls\\%ls=%lu", rootName, s.driverKey,
-             name, static_cast<unsigned long>(level));
-  s.panel = level;
-  hw::Save(s);
+  bool taken = hw::TakeLevel(&s, level);
+  hw::Record(L"BackLightChangeEvent %ls\\%ls\\%ls=%lu%ls", rootName, s.driverKey, name,
+             static_cast<unsigned long>(level), taken ? L"" : L" -> ignored");
+  if (taken) hw::Save(s);
 }
 
 }  // namespace
@@ -44,6 +48,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
   HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, L"HandheldBacklightDriverStop");
   HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, L"HandheldBacklightDriverReady");
   if (!change || !stop || !ready) return 2;
+  {
+    hw::Lock lock;
+    hw::State s;
+    hw::Load(&s);
+    hw::StoreDriverLevels(s, true);
+  }
   SetEvent(ready);
   HANDLE waits[2] = {change, stop};
   while (WaitForMultipleObjects(2, waits, FALSE, INFINITE) == WAIT_OBJECT_0)

@@ -64,6 +64,13 @@ const Field kFields[] = {
     INT_FIELD(L"screen-width", screenWidth),
     INT_FIELD(L"screen-height", screenHeight),
     INT_FIELD(L"sip", sip),
+    INT_FIELD(L"model", model),
+    INT_FIELD(L"bkl1-kind", bkl1Kind),
+    DW_FIELD(L"bkl1-battery-code", bkl1BatteryCode),
+    DW_FIELD(L"bkl1-power-code", bkl1PowerCode),
+    DW_FIELD(L"addend", addend),
+    DW_FIELD(L"min-level", minLevel),
+    DW_FIELD(L"max-level", maxLevel),
 };
 
 // The text form, read once when a handheld's memory is first mapped, so a
@@ -208,6 +215,7 @@ void Defaults(State* s) {
   Copy(s->driverPower, 48, L"ACBrightness");
   s->screenWidth = 240;
   s->screenHeight = 320;
+  s->maxLevel = 0xFFFFFFFF;
 }
 
 Lock::Lock() : held_(false) {

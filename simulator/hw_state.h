@@ -27,6 +27,22 @@ struct State {
   wchar_t driverPower[48];
   int screenWidth, screenHeight;
   int sip;               // the software input panel is up
+  // The handheld model (see handheld_models.h); 0 is the generic handheld,
+  // whose components take whatever reaches them.
+  int model;
+  int bkl1Kind;          // Bkl1Kind: what the stream driver acts on
+  DWORD bkl1BatteryCode, bkl1PowerCode;  // the control codes it acts on
+  DWORD addend;          // added to a level sent on external power
+  DWORD minLevel, maxLevel;  // levels the panel takes; others are ignored
+};
+
+// What a model's "BKL1:" driver acts on. The generic handheld's takes every
+// form; a model's only its own.
+enum Bkl1Kind {
+  kBkl1Any = 0,
+  kBkl1LevelCalls = 1,  // a 4-byte level as input of the model's code
+  kBkl1Command = 2,     // the record {2, level} with the model's code
+  kBkl1Stream = 3,      // 0x3000014 with {12, 10 - level} and {11, setting}
 };
 
 void Defaults(State* s);

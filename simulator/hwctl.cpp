@@ -2,11 +2,14 @@
 //   hwctl            state and the calls recorded since the last reset
 //   hwctl reset      defaults, all components present, record cleared
 //   hwctl K=V ...    change settings
+//   hwctl model=NAME a new handheld of that model (model=list: the names)
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
 #include <wchar.h>
 
+#include "driver_levels.h"
+#include "handheld_models.h"
 #include "hw_state.h"
 #include "input_panel.h"
 #include "today_shell.h"
@@ -59,8 +62,22 @@ void Copy(wchar_t* dst, size_t cap, const wchar_t* src) {
   dst[cap - 1] = 0;
 }
 
-// Answers 0 on success, 2 on a setting that is not understood.
-int Apply(State* s, wchar_t* arg) {
+void DropPendingLevelChange();
+
+// A new handheld, of the model when one is given: its defaults, its
+// libraries in place, nothing recorded yet.
+void MakeNew(State* s, int model) {
+  DropPendingLevelChange();
+  if (model) hw::MakeModel(model, s);
+  else hw::Defaults(s);
+  for (const Component& c : kComponents)
+    if (c.file) PlaceLibrary(c.file, s->*c.flag != 0);
+  hw::ClearRecord();
+}
+
+// Answers 0 on success, 2 on a setting that is not understood. made is set
+// when the setting made a new handheld.
+int Apply(State* s, wchar_t* arg, bool* made) {
   wchar_t* eq = wcschr(arg, L'=');
   if (!eq) return 2;
   *eq = 0;
@@ -73,6 +90,13 @@ int Apply(State* s, wchar_t* arg) {
         return 0;
       }
     return 2;
+  }
+  if (!wcscmp(key, L"model")) {
+    int model = hw::FindModel(value);
+    if (!model) return 2;
+    MakeNew(s, model);
+    *made = true;
+    return 0;
   }
   if (!wcscmp(key, L"oem")) {
     Copy(s->oem, 64, value);
@@ -126,9 +150,29 @@ int Apply(State* s, wchar_t* arg) {
   return 2;
 }
 
+void ShowModel(const State& s) {
+  if (s.model < 1 || s.model > hw::kModelCount) return;
+  Printf(L"model: %ls, levels %lu to %lu", hw::kModels[s.model - 1].name,
+         static_cast<unsigned long>(s.minLevel), static_cast<unsigned long>(s.maxLevel));
+  if (s.bkl1Kind == hw::kBkl1LevelCalls || s.bkl1Kind == hw::kBkl1Command)
+    Printf(L"; BKL1: takes %ls by code 0x%lX (battery) / 0x%lX (external)",
+           s.bkl1Kind == hw::kBkl1Command ? L"{2, level}" : L"the level",
+           static_cast<unsigned long>(s.bkl1BatteryCode),
+           static_cast<unsigned long>(s.bkl1PowerCode));
+  else if (s.bkl1Kind == hw::kBkl1Stream)
+    Print(L"; BKL1: its own scale by 0x3000014");
+  if (s.addend) Printf(L"; external power adds 0x%lX", static_cast<unsigned long>(s.addend));
+  Print(L"\n");
+}
+
+void ListModels() {
+  for (const hw::HandheldModel& m : hw::kModels) Printf(L"%ls\n", m.name);
+}
+
 void Show(const State& s) {
   Printf(L"power: %ls\n", kPower[s.power & 3]);
   Printf(L"oem: %ls\n", s.oem);
+  ShowModel(s);
   Printf(L"panel level: %lu\n", static_cast<unsigned long>(s.panel));
   Printf(L"screen: %dx%d\n", s.screenWidth, s.screenHeight);
   Printf(L"input panel: %ls\n", s.sip ? L"up" : L"down");
@@ -200,23 +244,26 @@ int wmain(int argc, wchar_t** argv) {
     Show(s);
     return 0;
   }
-  if (argc == 2 && !wcscmp(argv[1], L"reset")) {
-    DropPendingLevelChange();
-    hw::Defaults(&s);
-    for (const Component& c : kComponents)
-      if (c.file) PlaceLibrary(c.file, true);
-    hw::ClearRecord();
-    return SaveAndTell(s) ? 0 : 1;
+  if (argc == 2 && !wcscmp(argv[1], L"model=list")) {
+    ListModels();
+    return 0;
   }
-  for (int i = 1; i < argc; ++i) {
+  bool made = false;
+  if (argc == 2 && !wcscmp(argv[1], L"reset")) {
+    MakeNew(&s, 0);
+    made = true;
+  }
+  for (int i = made ? argc : 1; i < argc; ++i) {
     wchar_t arg[256];
     Copy(arg, 256, argv[i]);
-    int rc = Apply(&s, arg);
+    int rc = Apply(&s, arg, &made);
     if (rc) {
       Printf(L"device: cannot set '%ls'\n", argv[i]);
       return rc;
     }
   }
+  // A new handheld's platform holds its level values in step with the panel.
+  if (made) hw::StoreDriverLevels(s, false);
   // The text form too: ./handheld reads the components and the screen size
   // from state.txt.
   return SaveAndTell(s) ? 0 : 1;

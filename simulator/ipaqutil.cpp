@@ -13,7 +13,10 @@ BOOL Set(bool power, const DWORD* level, const wchar_t* name) {
     hw::Record(L"%ls null", name);
     return FALSE;
   }
-  hw::Record(L"%ls %lu", name, static_cast<unsigned long>(*level));
+  // A model's library keeps only levels of its range.
+  bool taken = !s.model || (*level >= s.minLevel && *level <= s.maxLevel);
+  hw::Record(L"%ls %lu%ls", name, static_cast<unsigned long>(*level), taken ? L"" : L" -> ignored");
+  if (!taken) return FALSE;
   (power ? s.ipaqPower : s.ipaqBattery) = *level;
   if (power == hw::OnExternal(s)) s.panel = *level;
   hw::Save(s);

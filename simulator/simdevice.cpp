@@ -44,6 +44,49 @@ DWORD Word(const void* data, DWORD index) {
   return w;
 }
 
+// The stream driver's own scale: command 12 sets, 11 answers in the record.
+bool DriveStream(hw::State* s, void* in, DWORD inSize) {
+  if (!in || inSize < 8) return false;
+  DWORD command = Word(in, 0);
+  if (command == 11) {
+    memcpy(static_cast<BYTE*>(in) + 4, &s->bkl1Setting, 4);
+    return true;
+  }
+  if (command != 12) return false;
+  DWORD setting = Word(in, 1);
+  if (s->model) {
+    if (setting > 10 || !hw::TakeLevel(s, 10 - setting)) return false;
+  } else {
+    s->panel = setting <= 10 ? 10 - setting : 0;
+  }
+  s->bkl1Setting = setting;
+  return true;
+}
+
+// What a call does to the panel; false when the driver ignored it. The
+// generic handheld's driver takes every form of level; a model's only the
+// form and control codes of its own (the code for the power source it runs
+// on), with no effect of calls that carry no level in.
+bool Drive(hw::State* s, DWORD code, void* in, DWORD inSize) {
+  if (!s->model) {
+    if (code == kStreamCode && in && inSize >= 8) DriveStream(s, in, inSize);
+    else if (in && inSize == 4) s->panel = hw::PanelFromSent(Word(in, 0));
+    else if (in && inSize >= 8 && Word(in, 0) == 2) s->panel = hw::PanelFromSent(Word(in, 1));
+    return true;
+  }
+  int kind = s->bkl1Kind;
+  if (kind == hw::kBkl1Stream) return code == kStreamCode && DriveStream(s, in, inSize);
+  DWORD own = hw::OnExternal(*s) ? s->bkl1PowerCode : s->bkl1BatteryCode;
+  if (code != own) return false;
+  if (kind == hw::kBkl1LevelCalls) {
+    if (!in && inSize == 0) return true;  // the query half: nothing to take
+    return in && inSize == 4 && hw::TakeSent(s, Word(in, 0));
+  }
+  if (kind == hw::kBkl1Command)
+    return in && inSize == 8 && Word(in, 0) == 2 && hw::TakeSent(s, Word(in, 1));
+  return in && inSize == 4 && hw::TakeSent(s, Word(in, 0));
+}
+
 }  // namespace
 
 extern "C" {
@@ -91,23 +134,11 @@ __declspec(dllexport) BOOL WINAPI SimDeviceIoControl(HANDLE device, DWORD code,
     if (returned) *returned = 4;
     _snwprintf(answered, 31, L" out=%lu", static_cast<unsigned long>(s.bkl1Answer));
   }
-  hw::Record(L"DeviceIoControl BKL1: code=0x%lX in=%ls insize=%lu outsize=%lu%ls",
+  bool taken = Drive(&s, code, in, inSize);
+  hw::Record(L"DeviceIoControl BKL1: code=0x%lX in=%ls insize=%lu outsize=%lu%ls%ls",
              static_cast<unsigned long>(code), words,
-             static_cast<unsigned long>(inSize), static_cast<unsigned long>(outSize), answered);
-  if (code == kStreamCode && in && inSize >= 8) {
-    DWORD command = Word(in, 0);
-    if (command == 12) {
-      s.bkl1Setting = Word(in, 1);
-      s.panel = s.bkl1Setting <= 10 ? 10 - s.bkl1Setting : 0;
-    } else if (command == 11) {
-      DWORD answer = s.bkl1Setting;
-      memcpy(static_cast<BYTE*>(in) + 4, &answer, 4);
-    }
-  } else if (in && inSize == 4) {
-    s.panel = hw::PanelFromSent(Word(in, 0));
-  } else if (in && inSize >= 8 && Word(in, 0) == 2) {
-    s.panel = hw::PanelFromSent(Word(in, 1));
-  }
+             static_cast<unsigned long>(inSize), static_cast<unsigned long>(outSize), answered,
+             taken ? L"" : L" -> ignored");
   hw::Save(s);
   return TRUE;
 }
@@ -130,13 +161,12 @@ __declspec(dllexport) int WINAPI SimDisplayEscape(int escape, int inSize,
   hw::Load(&s);
   wchar_t words[160];
   Words(words, 160, in, inSize > 0 ? static_cast<DWORD>(inSize) : 0);
-  hw::Record(L"ExtEscape %d in=%ls insize=%d outsize=%d%ls", escape, words,
-             inSize, outSize, s.escape ? L"" : L" -> unsupported");
+  bool level = s.escape && in && inSize >= 8 && Word(in, 0) == 3;
+  bool taken = level && hw::TakeSent(&s, Word(in, 1));
+  hw::Record(L"ExtEscape %d in=%ls insize=%d outsize=%d%ls", escape, words, inSize, outSize,
+             !s.escape ? L" -> unsupported" : s.model && !taken ? L" -> ignored" : L"");
   if (!s.escape) return 0;
-  if (in && inSize >= 8 && Word(in, 0) == 3) {
-    s.panel = hw::PanelFromSent(Word(in, 1));
-    hw::Save(s);
-  }
+  if (taken) hw::Save(s);
   if (out && outSize >= 4) memset(out, 0, 4);
   return 1;
 }

@@ -184,6 +184,12 @@ std::wstring Cfg::TabText(int index) const {
   return text;
 }
 
+RECT Cfg::TabOnScreen(int index) const {
+  RECT r = {};
+  AskRect(Tabs(), TCM_GETITEMRECT, index, &r);
+  return r;
+}
+
 bool Cfg::TapTab(int index) {
   HWND tabs = Tabs();
   if (!tabs) return false;

@@ -47,6 +47,8 @@ class Cfg {
   int SelectedTab() const;
   int TabCount() const;
   std::wstring TabText(int index) const;
+  // Tab index on the screen; empty while it is scrolled out of the row.
+  RECT TabOnScreen(int index) const;
   // Taps tab index, scrolling the tab row with its arrows when the tab
   // lies outside it; true once that tab is selected.
   bool TapTab(int index);

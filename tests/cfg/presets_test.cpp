@@ -9,6 +9,7 @@
 #include "cfg/device_presets.h"
 #include "cfg/oem_name.h"
 #include "engine/device_profile.h"
+#include "simulator/handheld_models.h"
 #include "tests/support/handheld.h"
 
 using namespace handheld;
@@ -218,4 +219,22 @@ TEST(ApplyPreset, LongestValueNameReachesTheRegistryWhole) {
   loaded.SetLevel(4);
   EXPECT_TRUE(GetDword(HKEY_CURRENT_USER, kBranch, L"BacklightLuminanceLevel", &level));
   EXPECT_EQ(4u, level);
+}
+
+// The simulated handheld's models: one per named preset, under the preset's
+// name, each reporting an OEM name that selects that preset once upper-cased
+// as the device page reads it -- and no other, though many contain the
+// names of earlier records.
+TEST(HandheldModels, EachModelsOemNameSelectsItsOwnPreset) {
+  ASSERT_EQ(kNamedPresetCount, hw::kModelCount);
+  for (int n = 1; n <= kNamedPresetCount; ++n) {
+    const hw::HandheldModel& m = hw::kModels[n - 1];
+    EXPECT_STREQ(kDevicePresets[n].pattern, m.name);
+    EXPECT_EQ(n, hw::FindModel(m.name));
+    wchar_t upper[64];
+    wcsncpy(upper, m.oem, 63);
+    upper[63] = 0;
+    CharUpperBuffW(upper, static_cast<DWORD>(wcslen(upper)));
+    EXPECT_EQ(n, FindPreset(upper)) << n;
+  }
 }

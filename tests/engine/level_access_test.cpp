@@ -457,6 +457,9 @@ TEST_F(EngineTest, RegistryFamilyWithoutBranchDoesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     ASSERT_TRUE(Device(L"reset"));
+    // A new handheld's platform holds its level values there; gone, the
+    // branch shows whether the engine made it.
+    DeleteTree(HKEY_CURRENT_USER, kBranch);
     DeviceProfile q;
     q.method = c.method;
     q.rootKey = c.root;

@@ -1,0 +1,272 @@
+// Every handheld model the presets name, end to end: a new handheld of the
+// model, its preset applied as the configuration program applies it, then
+// the level changed each way a user changes it -- levelcmd, a tap on the
+// Today bar, the popup's arrow keys -- on battery and on external power, as
+// that model's panel shows it. And a profile meant for another model leaves
+// the panel as it was.
+#include <gtest/gtest.h>
+
+#include <stdio.h>
+
+#include <string>
+
+#include "cfg/device_presets.h"
+#include "deliverable_runs.h"
+#include "engine/device_profile.h"
+#include "preset_apply.h"
+#include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
+#include "tests/support/today_screen.h"
+#include "whole_fixture.h"
+
+using namespace whole;
+
+namespace {
+
+const wchar_t kPopupClass[] = L"BrelPopup_cLass";
+// The Today bar without skin: its ends at these client x, its middle at y.
+const int kBarLeftX = 25, kBarRightX = 234, kBarY = 10;
+
+std::string Narrow(const std::wstring& w) {
+  std::string s;
+  for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
+  return s;
+}
+
+void SetView(const wchar_t* name, DWORD value) {
+  handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, value);
+}
+
+// The Today screen with Lumora drawn without skin, and a popup that stays
+// open until closed, for all models in turn.
+class EveryModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handheld::Device(L"reset");
+    handheld::ClearSettings();
+    handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
+    SetView(L"Uns", 0);
+    SetView(L"Pop_Hide", 0);
+    ASSERT_TRUE(ShowLumora(L"/refresh 0"));
+  }
+  void TearDown() override {
+    today_screen::Stop();
+    handheld::ClearSettings();
+    handheld::Device(L"reset");
+  }
+  // The level the product reads on this handheld now, with the saved profile.
+  static DWORD ReadLevel() {
+    DeviceProfile profile;
+    profile.Load();
+    DWORD level = 0;
+    profile.GetLevel(&level);
+    return level;
+  }
+};
+
+// The popup started as its button starts it, once its start is through
+// (it shows before its key capture is in place), one arrow pressed, the
+// popup closed. Answers the panel once it shows the expected level, or at
+// the end of the wait.
+DWORD PopupArrow(const wchar_t* key, DWORD expected) {
+  DWORD seen = handheld::PanelLevel();
+  HANDLE process = handheld_screen::Start(std::wstring(handheld::kInstallFolder) + L"popup.exe", L"");
+  HWND popup = process ? handheld_screen::WaitFor(kPopupClass) : nullptr;
+  if (popup) {
+    WaitForInputIdle(process, 3000);
+    handheld_screen::Key(key);
+    seen = handheld::WaitForPanel(expected);
+    PostMessageW(popup, WM_CLOSE, 0, 0);
+  }
+  if (process) {
+    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 99);
+    CloseHandle(process);
+  }
+  return seen;
+}
+
+// Milliseconds spent per kind of step, for the table's time report.
+struct Spent {
+  DWORD device = 0, apply = 0, popup = 0, levelcmd = 0, taps = 0;
+};
+struct Timed {
+  explicit Timed(DWORD* into) : into_(into), start_(GetTickCount()) {}
+  ~Timed() { *into_ += GetTickCount() - start_; }
+  DWORD* into_;
+  DWORD start_;
+};
+
+DWORD Up(DWORD level, const DevicePreset& p) {
+  return level + p.step > static_cast<DWORD>(p.maxLevel) ? p.maxLevel : level + p.step;
+}
+
+}  // namespace
+
+TEST_F(EveryModel, ItsPresetMovesItsPanelByEveryDeliverableOnBatteryAndExternalPower) {
+  DWORD start = GetTickCount();
+  Spent spent;
+  for (int n = 1; n <= kNamedPresetCount; ++n) {
+    const DevicePreset& p = kDevicePresets[n];
+    std::string name = Narrow(p.pattern);
+    SCOPED_TRACE(name);
+    HWND item = nullptr;
+    {
+      Timed t(&spent.device);
+      ASSERT_TRUE(handheld::Device(std::wstring(L"model=\"") + p.pattern + L"\""));
+    }
+    {
+      Timed t(&spent.apply);
+      ASSERT_EQ(n, ApplyDevicePreset()) << "the model's OEM name selects its preset";
+      today_screen::Refresh();  // the item reloads the applied profile
+      item = today_screen::Item(0);
+      ASSERT_NE(nullptr, item);
+    }
+    DWORD panel = handheld::PanelLevel();
+    EXPECT_GE(panel, static_cast<DWORD>(p.minLevel));
+    EXPECT_LE(panel, static_cast<DWORD>(p.maxLevel));
+    EXPECT_EQ(panel, ReadLevel()) << "a new handheld's level values agree with its panel";
+    for (const wchar_t* power : {L"battery", L"external"}) {
+      SCOPED_TRACE(Narrow(power));
+      {
+        Timed t(&spent.device);
+        ASSERT_TRUE(handheld::Device(std::wstring(L"power=") + power));
+      }
+      DWORD level = ReadLevel();
+      DWORD up = Up(level, p);
+      ASSERT_NE(level, up);
+      {
+        Timed t(&spent.popup);
+        EXPECT_EQ(up, PopupArrow(L"right", up)) << "the popup's right arrow";
+      }
+      {
+        Timed t(&spent.levelcmd);
+        Ending lowered = RunLevelcmd(L"-");
+        EXPECT_EQ(up, lowered.code) << "levelcmd - ends with the level it found";
+        EXPECT_EQ(level, handheld::WaitForPanel(level)) << "levelcmd -";
+        Ending raised = RunLevelcmd(L"+");
+        EXPECT_EQ(level, raised.code) << "levelcmd + ends with the level it found";
+        EXPECT_EQ(up, handheld::WaitForPanel(up)) << "levelcmd +";
+      }
+      Timed t(&spent.taps);
+      today_screen::Tap(item, kBarRightX, kBarY);
+      EXPECT_EQ(static_cast<DWORD>(p.maxLevel), handheld::WaitForPanel(p.maxLevel))
+          << "a tap at the Today bar's right end";
+      today_screen::Tap(item, kBarLeftX, kBarY);
+      EXPECT_EQ(static_cast<DWORD>(p.minLevel), handheld::WaitForPanel(p.minLevel))
+          << "a tap at the Today bar's left end";
+    }
+    today_screen::Image shot;
+    if (n == 5 && today_screen::Grab(item, &shot)) shot.Save(L"model_asus_p527_today_min");
+  }
+  printf("every model: %d models in %lu ms: new handhelds and power switches %lu, applies %lu, "
+         "popups %lu, levelcmd %lu, taps %lu\n",
+         kNamedPresetCount, GetTickCount() - start, spent.device, spent.apply, spent.popup,
+         spent.levelcmd, spent.taps);
+}
+
+// A profile meant for another model, applied on a new handheld: neither
+// levelcmd nor a tap on the Today bar changes the panel.
+TEST_F(EveryModel, AProfileOfAnotherModelLeavesThePanelAlone) {
+  const struct {
+    const wchar_t* model;
+    int preset;
+    const wchar_t* power;
+    const char* why;
+  } cases[] = {
+      {L"ASUS P7", 0, L"battery", "the fallback's branch is not the one the driver reads"},
+      {L"ASUS P7", 3, L"battery", "no display escape on a P7x"},
+      {L"ASUS P5", 9, L"external", "the P5x's branch, but no BKL1: and no listening driver"},
+      {L"MIO", 25, L"battery", "the stream driver takes only its own code and scale"},
+      {L"IPAQ", 22, L"battery", "the iPAQ keeps its level in its vendor library"},
+      {L"XDA", 33, L"battery", "another value name and other control codes"},
+      {L"ASUS A69", 7, L"external", "without the addend on external power"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.model) + " with preset " + std::to_string(c.preset) + ": " + c.why);
+    ASSERT_TRUE(handheld::Device(std::wstring(L"model=\"") + c.model + L"\" power=" + c.power));
+    DWORD panel = handheld::PanelLevel();
+    ASSERT_EQ(c.preset, ApplyOtherPreset(c.preset));
+    today_screen::Refresh();
+    RunLevelcmd(L"+");
+    today_screen::Tap(today_screen::Item(0), kBarRightX, kBarY);
+    Sleep(200);  // the platform driver takes what it takes at once
+    EXPECT_EQ(panel, handheld::PanelLevel());
+  }
+}
+
+namespace {
+
+// What hwctl prints for the arguments.
+std::string DeviceOutput(const std::wstring& args) {
+  SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
+  HANDLE read = nullptr, write = nullptr;
+  if (!CreatePipe(&read, &write, &sa, 0)) return "";
+  SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+  std::wstring line = L"\"C:\\windows\\hwctl.exe\" " + args;
+  STARTUPINFOW si = {};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdOutput = si.hStdError = write;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION pi = {};
+  BOOL started = CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                &si, &pi);
+  CloseHandle(write);
+  std::string out;
+  char buffer[512];
+  DWORD got = 0;
+  while (started && out.size() < 65536 && ReadFile(read, buffer, sizeof(buffer), &got, nullptr) && got)
+    for (DWORD i = 0; i < got; ++i)
+      if (buffer[i] != '\r') out += buffer[i];  // its text-mode line ends
+  CloseHandle(read);
+  if (started) {
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(HandheldModels, ListsTheThirtyNineNamesAndRefusesOthers) {
+  std::string expected;
+  for (int n = 1; n <= kNamedPresetCount; ++n) {
+    const wchar_t* w = kDevicePresets[n].pattern;
+    char utf8[64];
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, w, -1, utf8, sizeof(utf8), nullptr, nullptr);
+    expected += std::string(utf8, bytes > 0 ? bytes - 1 : 0) + "\n";
+  }
+  EXPECT_EQ(expected, DeviceOutput(L"model=list"));
+  EXPECT_FALSE(handheld::Device(L"model=\"ASUS P9\""));
+  EXPECT_FALSE(handheld::Device(L"model=X7500")) << "the Latin X is another name";
+  EXPECT_TRUE(handheld::Device(L"model=\"asus p527\"")) << "any case";
+  EXPECT_NE(std::string::npos, DeviceOutput(L"").find("oem: ASUS P527 Pocket PC"));
+  handheld::Device(L"reset");
+}
+
+// The platform's level values hold the panel's level from the start, so a
+// reader finds the level a person sees; a generic handheld's too.
+TEST(NewHandheld, ItsLevelValuesAgreeWithItsPanel) {
+  ASSERT_TRUE(handheld::Device(L"reset"));
+  DWORD battery = 0, power = 0;
+  const wchar_t kBranch[] = L"ControlPanel\\BackLight";
+  EXPECT_TRUE(handheld::GetDword(HKEY_CURRENT_USER, kBranch, L"Brightness", &battery));
+  EXPECT_TRUE(handheld::GetDword(HKEY_CURRENT_USER, kBranch, L"ACBrightness", &power));
+  EXPECT_EQ(handheld::PanelLevel(), battery);
+  EXPECT_EQ(handheld::PanelLevel(), power);
+  // A model reached by a branch under a key the system keeps only while it
+  // runs: its platform makes the branch, and the engine writes there.
+  ASSERT_TRUE(handheld::Device(L"model=\"ASUS A69\""));
+  const wchar_t kDeviceMap[] = L"HARDWARE\\DEVICEMAP\\BACKLIGHT";
+  EXPECT_TRUE(handheld::GetDword(HKEY_LOCAL_MACHINE, kDeviceMap, L"BacklightIntensity", &battery));
+  EXPECT_EQ(handheld::PanelLevel(), battery);
+  handheld::ClearSettings();
+  ASSERT_EQ(8, ApplyDevicePreset());
+  DeviceProfile profile;
+  profile.Load();
+  EXPECT_EQ(1, profile.SetLevel(200));
+  EXPECT_EQ(200u, handheld::WaitForPanel(200));
+  handheld::ClearSettings();
+  handheld::Device(L"reset");
+}
