@@ -125,11 +125,16 @@ void Panel::Set(bool up, bool store) {
 // in order: a program slow to answer must not hold up the shell's input.
 struct Notifier {
   HANDLE wake = nullptr;
+  HDESK desktop = nullptr;  // the shell's: a new thread may start on another
   volatile LONG pending = 0;
 };
 Notifier g_notifier;
 
 DWORD WINAPI NotifyWindows(LPVOID) {
+  // A broadcast reaches the windows of the sending thread's desktop. Wine
+  // starts a thread of a shell launched onto an existing desktop on the
+  // process's first one, so this thread joins the shell's own.
+  if (g_notifier.desktop) SetThreadDesktop(g_notifier.desktop);
   for (;;) {
     WaitForSingleObject(g_notifier.wake, INFINITE);
     for (LONG n = InterlockedExchange(&g_notifier.pending, 0); n > 0; --n) {
@@ -144,6 +149,7 @@ void Panel::Notify() {
   ++notices_;
   if (!g_notifier.wake) {
     g_notifier.wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    g_notifier.desktop = GetThreadDesktop(GetCurrentThreadId());
     HANDLE thread = g_notifier.wake ? CreateThread(nullptr, 0, NotifyWindows, nullptr, 0, nullptr) : nullptr;
     if (thread) CloseHandle(thread);
   }

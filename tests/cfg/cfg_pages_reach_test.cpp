@@ -208,7 +208,9 @@ TEST_P(CfgPagesReachTest, AnOpenEditorMovesAboveTheInputPanelWhenItComesUp) {
     SCOPED_TRACE(state.name);
     ASSERT_TRUE(handheld::Device(state.setting));
     RECT free = {};
-    for (int i = 0; i < 100; ++i, Sleep(20)) {
+    // The panel's notice reaches every window in turn; under load that
+    // takes a while.
+    for (int i = 0; i < 250; ++i, Sleep(20)) {
       free = Free(cfg);
       HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
       if (state.up && Visible(panel)) free.bottom = ScreenRect(panel).top;

@@ -171,10 +171,15 @@ TEST_P(InputPanelTest, TheTaskbarsButtonTogglesThePanelAndTheDeviceState) {
   ASSERT_TRUE(WaitForNotices(1));
   EXPECT_TRUE(StateSaysUp());
   ExpectAnswer(true);
-  today_screen::Image shot;
-  ASSERT_TRUE(handheld_screen::Grab(&shot));
-  shot.Save(screen().width > 320 ? L"input_panel_large" : L"input_panel_small");
+  // The notice goes out as the panel shows; its keys are drawn a moment
+  // later, and a person looks at what is drawn.
   shell_bars::Box area = Area();
+  today_screen::Image shot;
+  for (int i = 0; i < 250; ++i, Sleep(20)) {
+    ASSERT_TRUE(handheld_screen::Grab(&shot));
+    if (shot.At(0, area.top) == RGB(0x9C, 0xA4, 0xB4)) break;
+  }
+  shot.Save(screen().width > 320 ? L"input_panel_large" : L"input_panel_small");
   // Grey between the keys, white key faces.
   EXPECT_EQ(shot.At(0, area.top), RGB(0x9C, 0xA4, 0xB4));
   input_panel::Key key;
