@@ -46,6 +46,7 @@ struct Field {
 const Field kFields[] = {
     INT_FIELD(L"power", power),
     TXT_FIELD(L"oem", oem),
+    INT_FIELD(L"oem-unterminated", oemUnterminated),
     DW_FIELD(L"panel", panel),
     INT_FIELD(L"bkl1", bkl1),
     INT_FIELD(L"escape", escape),
@@ -78,8 +79,8 @@ const Field kFields[] = {
 bool ReadStateFile(State* s) {
   FILE* f = _wfopen(kStateFile, L"rt, ccs=UTF-8");
   if (!f) return false;
-  wchar_t line[256];
-  for (int n = 0; n < 64 && fgetws(line, 256, f); ++n) {
+  wchar_t line[kLineUnits];
+  for (int n = 0; n < 64 && fgetws(line, kLineUnits, f); ++n) {
     wchar_t* eq = wcschr(line, L'=');
     if (!eq) continue;
     *eq = 0;
@@ -201,7 +202,7 @@ bool FlushRecord(Shared* m) {
 void Defaults(State* s) {
   memset(s, 0, sizeof(*s));
   s->power = kBattery;
-  Copy(s->oem, 64, L"ORVANE HANDHELD");
+  Copy(s->oem, sizeof(s->oem) / sizeof(wchar_t), L"ORVANE HANDHELD");
   s->bkl1 = s->escape = s->driver = s->ipaq = s->ceddk = 1;
   s->bkl1Setting = 5;
   s->bkl1Answer = kNoAnswer;

@@ -14,7 +14,10 @@ const DWORD kNoAnswer = 0xFFFFFFFF;
 
 struct State {
   int power;             // Power
-  wchar_t oem[64];       // OEM name answered to SPI_GETOEMINFO
+  // The OEM name answered to SPI_GETOEMINFO: longer than what callers
+  // usually ask for, so a name that does not fit can be set.
+  wchar_t oem[256];
+  int oemUnterminated;   // the answer leaves out the terminator
   DWORD panel;           // the level a person sees
   int bkl1, escape, driver, ipaq, ceddk;  // component present
   DWORD bkl1Setting;     // 0..10, 0 brightest

@@ -99,7 +99,12 @@ int Apply(State* s, wchar_t* arg, bool* made) {
     return 0;
   }
   if (!wcscmp(key, L"oem")) {
-    Copy(s->oem, 64, value);
+    Copy(s->oem, sizeof(s->oem) / sizeof(wchar_t), value);
+    return 0;
+  }
+  if (!wcscmp(key, L"oem-terminator")) {
+    if (wcscmp(value, L"on") && wcscmp(value, L"off")) return 2;
+    s->oemUnterminated = !wcscmp(value, L"off");
     return 0;
   }
   if (!wcscmp(key, L"panel")) {
@@ -171,7 +176,7 @@ void ListModels() {
 
 void Show(const State& s) {
   Printf(L"power: %ls\n", kPower[s.power & 3]);
-  Printf(L"oem: %ls\n", s.oem);
+  Printf(L"oem: %ls%ls\n", s.oem, s.oemUnterminated ? L" (answered without terminator)" : L"");
   ShowModel(s);
   Printf(L"panel level: %lu\n", static_cast<unsigned long>(s.panel));
   Printf(L"screen: %dx%d\n", s.screenWidth, s.screenHeight);
@@ -254,8 +259,8 @@ int wmain(int argc, wchar_t** argv) {
     made = true;
   }
   for (int i = made ? argc : 1; i < argc; ++i) {
-    wchar_t arg[256];
-    Copy(arg, 256, argv[i]);
+    wchar_t arg[512];  // room for the longest OEM name and its key
+    Copy(arg, 512, argv[i]);
     int rc = Apply(&s, arg, &made);
     if (rc) {
       Printf(L"device: cannot set '%ls'\n", argv[i]);

@@ -183,17 +183,22 @@ __declspec(dllexport) BOOL WINAPI SimPowerStatus(BYTE* acLineStatus) {
   return ok;
 }
 
+// As a device's platform answers it: the size is in bytes; a buffer too
+// small for the whole name gets nothing and ERROR_INSUFFICIENT_BUFFER. A
+// platform that leaves out the terminator needs no room for it.
 __declspec(dllexport) BOOL WINAPI SimOemInfo(LPWSTR buffer, UINT bytes) {
   hw::Lock lock;
   hw::State s;
   hw::Load(&s);
-  hw::Record(L"SystemParametersInfo SPI_GETOEMINFO bytes=%u", bytes);
   size_t chars = bytes / sizeof(wchar_t);
-  size_t need = wcslen(s.oem) + 1;
+  size_t units = wcsnlen(s.oem, sizeof(s.oem) / sizeof(wchar_t));
+  size_t need = s.oemUnterminated ? units : units + 1;
   if (!buffer || need > chars) {
+    hw::Record(L"SystemParametersInfo SPI_GETOEMINFO bytes=%u -> too small", bytes);
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return FALSE;
   }
+  hw::Record(L"SystemParametersInfo SPI_GETOEMINFO bytes=%u", bytes);
   memcpy(buffer, s.oem, need * sizeof(wchar_t));
   return TRUE;
 }

@@ -67,6 +67,42 @@ TEST_P(CfgSystemPageTest, TheOemNameSelectsThePresetThatTheApplyWrites) {
   EXPECT_EQ(SettingText(L"RNP"), L"ACBacklightLuminanceLevel");
 }
 
+// Cfg asks for the name in 128 bytes: 63 characters and the terminator. A
+// name that does not fit is not answered at all, so Cfg shows no name and
+// takes the fallback record, though the name holds "IPAQ RX37"; a platform
+// that leaves out the terminator fits a 64th character.
+TEST_P(CfgSystemPageTest, AnOemNameThatDoesNotFitTheAskedSizeGivesNoNameAndTheFallback) {
+  const std::wstring kStart = L"hp iPAQ rx3715";
+  const std::wstring kStartUpper = L"HP IPAQ RX3715";
+  const struct {
+    size_t units;
+    bool terminated, shown;
+  } cases[] = {
+      {63, true, true},    // fits exactly
+      {64, true, false},   // a unit too long
+      {255, true, false},  // the longest the handheld holds
+      {64, false, true},   // fills the buffer, no terminator
+      {65, false, false},
+  };
+  DWORD applies = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.units << " units" << (c.terminated ? "" : ", no terminator"));
+    const std::wstring pad(c.units - kStart.size(), L'x');
+    ASSERT_TRUE(handheld::Device(L"\"oem=" + kStart + pad + L"\" oem-terminator=" +
+                                 (c.terminated ? L"on" : L"off")));
+    StartCfg();
+    Apply(++applies);
+    EXPECT_EQ(Setting(L"Dev"), c.shown ? 1u : 0u);
+    EXPECT_EQ(Setting(L"IoB"), c.shown ? 0x7u : 0u);
+    EXPECT_EQ(Setting(L"Max"), c.shown ? 9u : 10u);
+    cfg_->TapRow(kModeRow);
+    HWND box = cfg_->WaitForEditor();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Cfg::ChoiceText(box, 0), c.shown ? kStartUpper + std::wstring(pad.size(), L'X') : L"");
+    CancelCfg();
+  }
+}
+
 TEST_P(CfgSystemPageTest, PresetRowsAreReadOnlyInPresetModeAndEditableInManualMode) {
   Cfg& cfg = StartCfg();
   for (int row : {2, 5, 10}) {

@@ -176,6 +176,9 @@ TEST(OemName, IsReadFromTheDeviceInUpperCase) {
       {L"oem=\x0445" L"7500", L"\x0425" L"7500", 34},
       {L"oem=x7500", L"X7500", 0},
       {L"oem=", L"", 0},
+      // Nothing of what the field held before shows after an answer
+      // without terminator.
+      {L"\"oem=hp iPAQ rx3715\" oem-terminator=off", L"HP IPAQ RX3715", 23},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Narrow(c.setting));
