@@ -321,13 +321,16 @@ void Cfg::TapApply() { TapMenu(0); }
 void Cfg::TapCancel() { TapMenu(1); }
 
 bool Cfg::TapOk() {
-  HWND taskbar = handheld_screen::Find(taskbar::kClass);
-  int width = ScreenRect(taskbar).right;
-  int bar = shell_bars::BarHeight(width);
+  const LRESULT kReady = taskbar::kShown | taskbar::kDoneShown;
   for (int i = 0; i < 250; ++i, Sleep(20)) {
+    // Looked up each round: the bar hides for a moment as the foreground
+    // changes, as it does when the sheet first shows.
+    HWND taskbar = handheld_screen::Find(taskbar::kClass);
     DWORD_PTR state = 0;
     if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state);
-    if (!(state & taskbar::kDoneShown)) continue;
+    if ((static_cast<LRESULT>(state) & kReady) != kReady) continue;
+    int width = ScreenRect(taskbar).right;
+    int bar = shell_bars::BarHeight(width);
     taskbar::Parts parts = taskbar::Layout(width, bar, true, true, true);
     handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar / 2);
     return true;

@@ -1,9 +1,9 @@
 // Every handheld model the presets name, end to end: a new handheld of the
-// model, its preset applied as the configuration program applies it, then
-// the level changed each way a user changes it -- levelcmd, a tap on the
-// Today bar, the popup's arrow keys -- on battery and on external power, as
-// that model's panel shows it. And a profile meant for another model leaves
-// the panel as it was.
+// model, its preset applied by the configuration program as a person applies
+// it (Cfg.exe started, closed with OK), then the level changed each way a
+// user changes it -- levelcmd, a tap on the Today bar, the popup's arrow
+// keys -- on battery and on external power, as that model's panel shows it.
+// And a profile meant for another model leaves the panel as it was.
 #include <gtest/gtest.h>
 
 #include <stdio.h>
@@ -11,9 +11,11 @@
 #include <string>
 
 #include "cfg/device_presets.h"
+#include "cfg/oem_name.h"
 #include "deliverable_runs.h"
 #include "engine/device_profile.h"
 #include "preset_apply.h"
+#include "tests/cfg/cfg_driver.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
@@ -37,16 +39,53 @@ void SetView(const wchar_t* name, DWORD value) {
   handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, value);
 }
 
+// A settings key holding only the view the table needs: no profile, so
+// what the next apply saves is all its own.
+void FreshSettings() {
+  handheld::ClearSettings();
+  handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
+  SetView(L"Uns", 0);
+  SetView(L"Pop_Hide", 0);
+}
+
+// The access fields and range of a profile and of a preset record as one
+// line each: method|battery code|power code|addend|min|max|step|root|
+// battery name|power name|branch.
+std::string Fields(DWORD method, DWORD battery, DWORD power, DWORD addend, DWORD min, DWORD max,
+                   DWORD step, DWORD root, const wchar_t* batteryName, const wchar_t* powerName,
+                   const wchar_t* branch) {
+  char numbers[160];
+  snprintf(numbers, sizeof(numbers), "%lu|%#lx|%#lx|%#lx|%lu|%lu|%lu|%lu|", method, battery, power,
+           addend, min, max, step, root);
+  return numbers + Narrow(batteryName) + "|" + Narrow(powerName) + "|" + Narrow(branch);
+}
+std::string Fields(const DeviceProfile& p) {
+  return Fields(p.method, p.batteryIoCode, p.powerIoCode, p.powerAddend, p.minLevel, p.maxLevel,
+                p.step, p.rootKey, p.batteryValueName, p.powerValueName, p.keyPath);
+}
+std::string Fields(const DevicePreset& p) {
+  return Fields(p.method, p.batteryIoCode, p.powerIoCode, p.powerAddend, p.minLevel, p.maxLevel,
+                p.step, p.rootKey, p.batteryValueName, p.powerValueName, p.keyPath);
+}
+
+// Cfg.exe started on the handheld's screen in its default preset mode and
+// closed with the taskbar's OK, which applies first; through once it ended.
+::testing::AssertionResult ApplyWithCfg() {
+  cfg_driver::Cfg cfg;
+  if (!cfg.Start()) return ::testing::AssertionFailure() << "Cfg did not show its sheet";
+  if (!cfg.TapOk()) return ::testing::AssertionFailure() << "the taskbar showed no OK";
+  long code = cfg.WaitForExit();
+  if (code != 0) return ::testing::AssertionFailure() << "Cfg ended with " << code;
+  return ::testing::AssertionSuccess();
+}
+
 // The Today screen with Lumora drawn without skin, and a popup that stays
 // open until closed, for all models in turn.
 class EveryModel : public ::testing::Test {
  protected:
   void SetUp() override {
     handheld::Device(L"reset");
-    handheld::ClearSettings();
-    handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
-    SetView(L"Uns", 0);
-    SetView(L"Pop_Hide", 0);
+    FreshSettings();
     ASSERT_TRUE(ShowLumora(L"/refresh 0"));
   }
   void TearDown() override {
@@ -114,13 +153,19 @@ TEST_F(EveryModel, ItsPresetMovesItsPanelByEveryDeliverableOnBatteryAndExternalP
       Timed t(&spent.device);
       ASSERT_TRUE(handheld::Device(std::wstring(L"model=\"") + p.pattern + L"\""));
     }
+    ReadOemName();
+    ASSERT_EQ(n, FindPreset(OemName)) << "the model's OEM name selects its preset";
     {
       Timed t(&spent.apply);
-      ASSERT_EQ(n, ApplyDevicePreset()) << "the model's OEM name selects its preset";
+      FreshSettings();
+      ASSERT_TRUE(ApplyWithCfg());
       today_screen::Refresh();  // the item reloads the applied profile
       item = today_screen::Item(0);
       ASSERT_NE(nullptr, item);
     }
+    DeviceProfile saved;
+    saved.Load();
+    ASSERT_EQ(Fields(p), Fields(saved)) << "Cfg saved the model's preset";
     DWORD panel = handheld::PanelLevel();
     EXPECT_GE(panel, static_cast<DWORD>(p.minLevel));
     EXPECT_LE(panel, static_cast<DWORD>(p.maxLevel));
@@ -185,7 +230,7 @@ TEST_F(EveryModel, AProfileOfAnotherModelLeavesThePanelAlone) {
     SCOPED_TRACE(Narrow(c.model) + " with preset " + std::to_string(c.preset) + ": " + c.why);
     ASSERT_TRUE(handheld::Device(std::wstring(L"model=\"") + c.model + L"\" power=" + c.power));
     DWORD panel = handheld::PanelLevel();
-    ASSERT_EQ(c.preset, ApplyOtherPreset(c.preset));
+    ASSERT_EQ(c.preset, SavePresetProfile(c.preset));
     today_screen::Refresh();
     RunLevelcmd(L"+");
     today_screen::Tap(today_screen::Item(0), kBarRightX, kBarY);
@@ -262,7 +307,7 @@ TEST(NewHandheld, ItsLevelValuesAgreeWithItsPanel) {
   EXPECT_TRUE(handheld::GetDword(HKEY_LOCAL_MACHINE, kDeviceMap, L"BacklightIntensity", &battery));
   EXPECT_EQ(handheld::PanelLevel(), battery);
   handheld::ClearSettings();
-  ASSERT_EQ(8, ApplyDevicePreset());
+  ASSERT_EQ(8, SavePresetProfile(8));  // the A69's own record
   DeviceProfile profile;
   profile.Load();
   EXPECT_EQ(1, profile.SetLevel(200));

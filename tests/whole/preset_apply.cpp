@@ -2,31 +2,17 @@
 
 #include "cfg/apply_preset.h"
 #include "cfg/device_presets.h"
-#include "cfg/oem_name.h"
 #include "engine/device_profile.h"
 #include "view/settings_event.h"
 
 namespace whole {
 
-namespace {
-int SaveAndSignal(DeviceProfile* profile, int preset) {
-  if (!profile->Save()) return -1;
-  SignalSettingsChange();
-  return preset;
-}
-}  // namespace
-
-int ApplyDevicePreset() {
-  ReadOemName();
-  DeviceProfile profile;
-  int preset = ApplyPreset(OemName, &profile);
-  return SaveAndSignal(&profile, preset);
-}
-
-int ApplyOtherPreset(int preset) {
+int SavePresetProfile(int preset) {
   DeviceProfile profile;
   CopyPreset(kDevicePresets[preset], &profile);
-  return SaveAndSignal(&profile, preset);
+  if (!profile.Save()) return -1;
+  SignalSettingsChange();
+  return preset;
 }
 
 }  // namespace whole

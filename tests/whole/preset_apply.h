@@ -1,16 +1,13 @@
-// The configuration program's apply in preset mode, for the tests that need
-// a handheld configured for its model: the OEM name read and upper-cased,
-// the preset it selects copied into a default profile, the profile saved
-// and the change signalled to the running readers.
+// A profile saved straight from a preset record, whatever the OEM name
+// says -- as a person typing the record's values into the configuration
+// program's manual mode would leave it -- and the change signalled to the
+// running readers. The preset the OEM name selects is applied by Cfg.exe
+// itself (see every_model_test).
 #pragma once
 
 namespace whole {
 
-// Answers the preset taken (0 the fallback), or -1 when the profile could
-// not be saved.
-int ApplyDevicePreset();
-// The same with the preset given, whatever the OEM name says: a profile
-// meant for another model.
-int ApplyOtherPreset(int preset);
+// Answers the preset saved, or -1 when the profile could not be saved.
+int SavePresetProfile(int preset);
 
 }  // namespace whole
