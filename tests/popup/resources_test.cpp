@@ -9,42 +9,24 @@
 
 #include "platform/ce.h"
 #include "tests/support/handheld.h"
+#include "tests/support/module_resources.h"
 
 namespace {
 
 const std::wstring kPopup = std::wstring(handheld::kInstallFolder) + L"popup.exe";
 const std::wstring kPopupMui = kPopup + L".mui";
 
-class Module {
+using handheld::Words;
+
+class Module : public handheld::ResourceModule {
  public:
-  explicit Module(const std::wstring& path)
-      : h_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
-  ~Module() {
-    if (h_) FreeLibrary(h_);
-  }
-  HMODULE get() const { return h_; }
-  std::vector<BYTE> Resource(LPCWSTR name, LPCWSTR type) const {
-    HRSRC r = FindResourceW(h_, name, type);
-    if (!r) return {};
-    HGLOBAL g = LoadResource(h_, r);
-    const BYTE* p = static_cast<const BYTE*>(LockResource(g));
-    return p ? std::vector<BYTE>(p, p + SizeofResource(h_, r)) : std::vector<BYTE>();
-  }
+  using ResourceModule::ResourceModule;
   // The text as the product takes it: a pointer to a terminated entry.
   std::wstring Text(UINT id) const {
-    LPCWSTR t = ce::LoadStringW(h_, id, nullptr, 0);
+    LPCWSTR t = ce::LoadStringW(get(), id, nullptr, 0);
     return t ? t : L"<none>";
   }
-
- private:
-  HMODULE h_;
 };
-
-std::vector<WORD> Words(const std::vector<BYTE>& bytes) {
-  std::vector<WORD> w(bytes.size() / 2);
-  if (!w.empty()) memcpy(w.data(), bytes.data(), w.size() * 2);
-  return w;
-}
 
 const std::vector<WORD> kMenuBar = {40000, 2,
                                     0xFFFE, 1, 4, 0x10, 103, 0, 0xFFFF,
