@@ -104,7 +104,7 @@ TEST(Soak, TheWholeHandheldAtOnce) {
         ++f.torches;
       }
       if (Installed(L"Cfg.exe")) {
-        // Slider and Jump in turn, by Apply and by OK.
+        // The two tap modes in turn, each by Apply and by OK.
         bool applied = false;
         DWORD mode = (n + 1) % 2;
         Count(&f, CfgSetTapMode(mode, (n / 2) % 2 == 1, &applied), "Cfg");

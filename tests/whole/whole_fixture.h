@@ -25,8 +25,8 @@ void TakeOutside(Snapshot* into);
 
 // True for an entry of TakeOutside's that the platform makes when a program
 // only reads: Wine makes each key (no value) of its temporary system
-// parameters the first time one of them is read (Cfg's list reads the
-// mouse's).
+// parameters the first time one of them is read (the mouse's appears once
+// Cfg has run).
 bool MadeByReading(const std::wstring& entry);
 
 // Sets "LumoraNSEv" and nothing else: a reader that holds the event reloads.
