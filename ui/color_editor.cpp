@@ -101,6 +101,6 @@ void ColorEditor::ShowColorText() {
   _snwprintf(shown, 16, L"%d,%d,%d", static_cast<int>(color & 0xFF),
              static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
   shown[15] = 0;
-  if (text) wcscpy(text, shown);  // at most 12 units of the 260
+  if (text) wcscpy(text, shown);  // at most 12 of the caller's MAX_PATH units
   SetDlgItemTextW(hwnd, IDC_COLOR_TEXT, shown);
 }

@@ -1,5 +1,5 @@
 // Modal editor of a colour: three sliders, a preview and the colour as text.
-// The caller sets color and text (a 260-unit buffer holding the title), runs
+// The caller sets color and text (a MAX_PATH-unit buffer holding the title), runs
 // RunModal(IDD_COLOR_EDITOR, list view) and, after IDOK, takes color; text
 // then holds "r,g,b".
 #pragma once
@@ -10,8 +10,6 @@
 
 class ColorEditor : public EditorDialog {
  public:
-  static const int kTextWidth = 260;
-
   explicit ColorEditor(LanguageResources* language);
   ~ColorEditor();
   ColorEditor(const ColorEditor&) = delete;
@@ -25,7 +23,7 @@ class ColorEditor : public EditorDialog {
   HBRUSH greenBrush;
   HBRUSH blueBrush;
   COLORREF color;  // byte 0 red, 1 green, 2 blue, 3 zero
-  wchar_t* text;   // caller's buffer of kTextWidth units
+  wchar_t* text;   // caller's buffer of MAX_PATH units
 
  private:
   INT_PTR OnCtlColorStatic(HWND control);

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "engine/bounded_text.h"
 #include "ui/editor_texts.h"
 
 namespace {
@@ -29,7 +30,7 @@ int FontEditor::OnInitDialog(HWND window, WPARAM, LPARAM) {
   if (faceName) {
     // The caller's buffer may hold no terminator within its width.
     wchar_t face[kFaceWidth];
-    lstrcpynW(face, faceName, kFaceWidth);
+    CopyBoundedText(face, kFaceWidth, faceName, kFaceWidth);
     SetDlgItemTextW(hwnd, IDC_FONT_FACE, face);
   }
   CheckDlgButton(hwnd, IDC_FONT_BOLD, style->bold ? BST_CHECKED : BST_UNCHECKED);

@@ -8,7 +8,6 @@
 
 namespace {
 
-const int kTextUnits = 260;
 const int kBrowseButtonId = 1;
 const int kChoiceListHeight = 200;  // room below the value line for the list
 const DWORD kExplorerDialog = 0x00080000;
@@ -53,7 +52,7 @@ bool InlineEditor::Open(HWND listView, HINSTANCE instance, const PropertyRow& va
 }
 
 HWND InlineEditor::CreateControl(HWND listView, HINSTANCE instance, const PropertyRow& value, RECT area) {
-  wchar_t text[kTextUnits] = L"";
+  wchar_t text[MAX_PATH] = L"";
   DWORD style = WS_CHILD | WS_VISIBLE;
   const wchar_t* windowClass = L"EDIT";
   if (value.kind == KindChoice) {
@@ -64,7 +63,7 @@ HWND InlineEditor::CreateControl(HWND listView, HINSTANCE instance, const Proper
     style |= WS_BORDER;
     if (IsTextKind(value.kind)) style |= ES_AUTOHSCROLL;
     if (value.kind == KindUnsigned) style |= ES_NUMBER;
-    FormatRowValue(value, text, kTextUnits);
+    FormatRowValue(value, text, MAX_PATH);
   }
   HWND created = CreateWindowExW(0, windowClass, text, style, area.left, area.top,
                                  area.right - area.left, area.bottom - area.top, listView,
@@ -79,8 +78,8 @@ HWND InlineEditor::CreateControl(HWND listView, HINSTANCE instance, const Proper
 }
 
 void InlineEditor::FillChoices(const PropertyRow& value) {
-  wchar_t current[kTextUnits] = L"";
-  if (!value.choiceValues) FormatRowValue(value, current, kTextUnits);
+  wchar_t current[MAX_PATH] = L"";
+  if (!value.choiceValues) FormatRowValue(value, current, MAX_PATH);
   for (int i = 0; i < value.choiceCount; ++i) {
     const wchar_t* text = value.choiceTexts && value.choiceTexts[i] ? value.choiceTexts[i] : L"";
     LRESULT index = SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -107,14 +106,14 @@ void InlineEditor::AddBrowseButton(HINSTANCE instance) {
 }
 
 void InlineEditor::Browse() {
-  wchar_t file[kTextUnits] = L"";
-  GetWindowTextW(control, file, kTextUnits);
+  wchar_t file[MAX_PATH] = L"";
+  GetWindowTextW(control, file, MAX_PATH);
   OPENFILENAMEW dialog = {};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = nullptr;
   dialog.lpstrFilter = L"All (*.*)\0*.*\0";
   dialog.lpstrFile = file;
-  dialog.nMaxFile = kTextUnits;
+  dialog.nMaxFile = MAX_PATH;
   dialog.lpstrTitle = L"Open File";
   dialog.Flags = kExplorerDialog;
   HWND edit = control;

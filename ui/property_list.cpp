@@ -8,8 +8,6 @@
 
 namespace {
 
-const int kCaptionUnits = 260;
-const int kEditTextUnits = 260;
 const int kRowHeight = 30;     // 60 on a large screen
 const int kValueLineTop = 11;  // 22 on a large screen
 
@@ -136,8 +134,8 @@ void PropertyList::CloseOpenEditor() {
 void PropertyList::BeginEdit(int index) {
   TakeFocus();
   if (index < 0) return;
-  wchar_t caption[kCaptionUnits];
-  PropertyRow* row = Row(index, caption, kCaptionUnits);
+  wchar_t caption[MAX_PATH];
+  PropertyRow* row = Row(index, caption, MAX_PATH);
   if (!row) return;
   RECT area = {};
   area.left = LVIR_BOUNDS;
@@ -182,8 +180,8 @@ void PropertyList::StoreEdit(const PropertyRow& row, HWND control) {
     case KindInteger:
     case KindUnsigned:
     case KindHex: {
-      wchar_t text[kEditTextUnits] = L"";
-      GetWindowTextW(control, text, kEditTextUnits);
+      wchar_t text[MAX_PATH] = L"";
+      GetWindowTextW(control, text, MAX_PATH);
       ParseRowNumber(row, text);
       return;
     }

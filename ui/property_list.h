@@ -59,7 +59,7 @@ class PropertyList {
   void DeleteRows();
   void StoreEdit(const PropertyRow& row, HWND control);
   // Runs the modal editor of a colour, font, point or rectangle row over
-  // the list, titled with its caption (a buffer of 260 units the colour
+  // the list, titled with its caption (a buffer of MAX_PATH units the colour
   // editor may write into); 1 when it ended with OK and wrote the value.
   int RunValueEditor(PropertyRow* row, wchar_t* caption);
 };

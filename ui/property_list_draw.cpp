@@ -9,8 +9,6 @@
 
 namespace {
 
-const int kCaptionUnits = 260;
-const int kValueUnits = 260;
 const COLORREF kOddRowFill = 0xF0F0F0;
 const COLORREF kEvenRowFill = 0xFFFFFF;
 const UINT kBoldLetter = 5555;      // "Ж"
@@ -97,8 +95,8 @@ void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t
 
 int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
   if (!item) return 0;
-  wchar_t caption[kCaptionUnits];
-  const PropertyRow* row = Row(static_cast<int>(item->itemID), caption, kCaptionUnits);
+  wchar_t caption[MAX_PATH];
+  const PropertyRow* row = Row(static_cast<int>(item->itemID), caption, MAX_PATH);
   if (!row) return 1;
   HDC dc = item->hDC;
   const RECT& r = item->rcItem;
@@ -121,8 +119,8 @@ int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
   DrawTextW(dc, caption, -1, &t, DT_SINGLELINE);
   t.left += 2;
 
-  wchar_t value[kValueUnits];
-  FormatRowValue(*row, value, kValueUnits);
+  wchar_t value[MAX_PATH];
+  FormatRowValue(*row, value, MAX_PATH);
   if (row->kind == KindColor && row->value) DrawSwatch(dc, r, t, *static_cast<const COLORREF*>(row->value));
   if (row->kind == KindFont) DrawFontStyle(dc, captionFont, r, t, *row, language, colors);
 

@@ -13,7 +13,7 @@ int PropertyList::RunValueEditor(PropertyRow* row, wchar_t* caption) {
       if (!row->value) return 0;
       ColorEditor editor(language);
       editor.color = *static_cast<COLORREF*>(row->value);
-      editor.text = caption;  // kTextWidth units, holding the title
+      editor.text = caption;  // MAX_PATH units, holding the title
       result = editor.RunModal(IDD_COLOR_EDITOR, hwnd);
       if (result == IDOK) *static_cast<COLORREF*>(row->value) = editor.color;
       break;

@@ -51,9 +51,9 @@ int RunColor(int argc, wchar_t** argv) {
     COLORREF value;
     DWORD guard;
   } record = {argc > 3 ? static_cast<COLORREF>(wcstoul(argv[3], nullptr, 0)) : 0, kGuard};
-  wchar_t caption[ColorEditor::kTextWidth + 1];
+  wchar_t caption[MAX_PATH + 1];
   wcscpy(caption, kTitle);
-  caption[ColorEditor::kTextWidth] = 0x5A5A;  // past the caller's 260 units
+  caption[MAX_PATH] = 0x5A5A;  // past the caller's MAX_PATH units
   ColorEditor editor(&language);
   editor.color = record.value;
   editor.text = caption;
@@ -62,8 +62,8 @@ int RunColor(int argc, wchar_t** argv) {
   if (result == IDOK) record.value = editor.color;
   Log("result %d", static_cast<int>(result));
   Log("color 0x%08lX guard 0x%08lX", record.value, record.guard);
-  LogText("text", caption, ColorEditor::kTextWidth);
-  Log("textguard 0x%04X", caption[ColorEditor::kTextWidth]);
+  LogText("text", caption, MAX_PATH);
+  Log("textguard 0x%04X", caption[MAX_PATH]);
   return 0;
 }
 

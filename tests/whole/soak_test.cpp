@@ -1,12 +1,13 @@
 // A soak of the whole handheld: Lumora polling on the Today screen, eight
-// loops of levelcmd with mixed arguments, stylus taps on the bar, the popup
-// (and the torch, once installed) started and ended, applies signalled as
-// Cfg signals them, all at once, while the stream driver and the platform's
-// backlight driver are removed and restored and the power source changes.
-// At the end nothing crashed or hung, the panel and the registry agree on a
-// level that was written, the Today screen's GDI objects and handles did not
-// grow over 10,000 repaints, and nothing was written outside the settings
-// key but the driver's level values.
+// loops of levelcmd with mixed arguments, stylus taps on the bar, and a
+// person who starts and ends the popup and the torch and changes the tap
+// mode in Cfg (Apply, or OK), all at once, while the stream driver and the
+// platform's backlight driver are removed and restored and the power source
+// changes. At the end nothing crashed or hung, every apply was counted and
+// stored its tap mode, the panel and the registry agree on a level that was
+// written, the Today screen's GDI objects and handles did not grow over
+// 10,000 repaints, and nothing was written outside the settings key but the
+// driver's level values and Cfg's registration of the Today item.
 //   LUMORA_SOAK_SECONDS (default 10); ./handheld soak [SECONDS] runs a long one.
 #include <stdio.h>
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cfg_runs.h"
 #include "deliverable_runs.h"
 #include "tests/support/handheld.h"
 #include "tests/support/today_screen.h"
@@ -31,7 +33,7 @@ const wchar_t kDriverKey[] = L"ControlPanel\\BackLight";
 
 struct Figures {
   std::atomic<unsigned> runs{0}, taps{0}, applies{0}, faults{0}, popups{0}, torches{0},
-      failures{0};
+      cfgs{0}, failures{0};
 };
 
 void StoreProfile() {
@@ -49,6 +51,8 @@ void StoreProfile() {
   handheld::SetDword(HKEY_LOCAL_MACHINE, s, L"Max", 10);
   handheld::SetDword(HKEY_LOCAL_MACHINE, s, L"Stp", 1);
   handheld::SetDword(HKEY_LOCAL_MACHINE, s, L"Pwr", 5);  // power-source switching on
+  // Cfg's custom mode: its applies keep this profile instead of the preset.
+  handheld::SetDword(HKEY_LOCAL_MACHINE, s, L"Device", 1);
 }
 
 void Count(Figures* f, const Ending& e, const char* what) {
@@ -87,8 +91,10 @@ TEST(Soak, TheWholeHandheldAtOnce) {
       Sleep(30);
     }
   });
-  load.emplace_back([&] {  // the popup and the torch, and applies between
-    while (running()) {
+  // One person's hands: the popup, the torch and Cfg take turns on the
+  // screen, since each takes the stylus and the keys while it shows.
+  load.emplace_back([&] {
+    for (unsigned n = 0; running(); ++n) {
       if (Installed(L"popup.exe")) {
         Count(&f, PopupOnAndOff(), "popup");
         ++f.popups;
@@ -97,9 +103,19 @@ TEST(Soak, TheWholeHandheldAtOnce) {
         Count(&f, TorchOnAndOff(), "torch");
         ++f.torches;
       }
-      handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"MHg", f.applies % 2);
-      SignalSettingsChanged();
-      ++f.applies;
+      if (Installed(L"Cfg.exe")) {
+        // The two tap modes in turn, each by Apply and by OK.
+        bool applied = false;
+        DWORD mode = (n + 1) % 2;
+        Count(&f, CfgSetTapMode(mode, (n / 2) % 2 == 1, &applied), "Cfg");
+        ++f.cfgs;
+        if (applied) {
+          ++f.applies;
+        } else {
+          ++f.failures;
+          ADD_FAILURE() << "Cfg's apply of tap mode " << mode << " was not counted or not stored";
+        }
+      }
     }
   });
   load.emplace_back([&] {  // faults
@@ -136,13 +152,14 @@ TEST(Soak, TheWholeHandheldAtOnce) {
   TakeOutside(&outsideAfter);
   std::wstring driver = Lower(std::wstring(L"HKCU\\") + kDriverKey);
   for (const std::wstring& d : Differences(outsideBefore, outsideAfter, [&](const std::wstring& e) {
-         return e == driver + L"|brightness" || e == driver + L"|acbrightness";
+         return e == driver + L"|brightness" || e == driver + L"|acbrightness" ||
+                CfgRegistration(e) || MadeByReading(e);
        }))
     ADD_FAILURE() << "outside the settings key: " << std::string(d.begin(), d.end());
-  printf("soak: %lu s, %u levelcmd runs, %u taps, %u applies, %u popups, %u torches, %u faults "
-         "injected, %u failures; level %lu; Today screen GDI objects %d -> %d -> %d, handles "
-         "%d -> %d -> %d over 10000 repaints\n",
-         seconds, f.runs.load(), f.taps.load(), f.applies.load(), f.popups.load(),
+  printf("soak: %lu s, %u levelcmd runs, %u taps, %u applies in %u Cfg runs, %u popups, %u "
+         "torches, %u faults injected, %u failures; level %lu; Today screen GDI objects %d -> %d "
+         "-> %d, handles %d -> %d -> %d over 10000 repaints\n",
+         seconds, f.runs.load(), f.taps.load(), f.applies.load(), f.cfgs.load(), f.popups.load(),
          f.torches.load(), f.faults.load(), f.failures.load(), stored, gdiStart, gdiBefore,
          gdiAfter, handlesStart, handlesBefore, handlesAfter);
   handheld::ClearSettings();

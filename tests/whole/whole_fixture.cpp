@@ -42,6 +42,11 @@ void TakeOutside(Snapshot* into) {
   Take(HKEY_LOCAL_MACHINE, L"HKLM", L"SOFTWARE", skip, 400000, into);
 }
 
+bool MadeByReading(const std::wstring& entry) {
+  const std::wstring made = L"hkcu\\software\\wine\\temporary system parameters";
+  return entry.compare(0, made.size(), made) == 0 && entry.find(L'|') == std::wstring::npos;
+}
+
 void SignalSettingsChanged() {
   HANDLE e = OpenEventW(EVENT_MODIFY_STATE, FALSE, L"LumoraNSEv");
   if (!e) return;
