@@ -9,6 +9,7 @@
 #include "simulator/screen_grab.h"
 #include "simulator/screen_input.h"
 #include "simulator/today_shell.h"
+#include "tests/support/handheld.h"
 
 namespace handheld_screen {
 
@@ -81,20 +82,7 @@ struct GrabJob : Job {
 }  // namespace
 
 HANDLE Start(const std::wstring& program, const std::wstring& args) {
-  std::wstring line = L"\"" + program + L"\"";
-  if (!args.empty()) line += L" " + args;
-  std::vector<wchar_t> buffer(line.begin(), line.end());
-  buffer.push_back(0);
-  std::wstring desktop = today::kDesktopName;
-  STARTUPINFOW si = {};
-  si.cb = sizeof(si);
-  si.lpDesktop = &desktop[0];
-  PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(program.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &si, &pi))
-    return nullptr;
-  CloseHandle(pi.hThread);
-  return pi.hProcess;
+  return handheld::Start(program, args, today::kDesktopName);
 }
 
 namespace {
