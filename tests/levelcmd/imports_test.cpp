@@ -17,7 +17,7 @@
 namespace {
 
 std::vector<char> ReadFile(const std::wstring& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path.c_str(), std::ios::binary);
   return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
