@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "files.h"
 #include "handheld.h"
 #include "png_image.h"
 #include "simulator/hw_state.h"
@@ -81,14 +82,6 @@ bool ReadBmp(const std::wstring& path, Image* image) {
   }
   fclose(f);
   return ok;
-}
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (!n || n >= MAX_PATH) return L".\\";
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
 void ScreenSize(int* width, int* height) {
@@ -294,7 +287,7 @@ bool GrabFrom(HWND answerer, HWND window, Image* image) {
 bool Image::Save(const wchar_t* name) const {
   std::vector<unsigned char> png = png_image::Encode(width, height, pixels);
   if (png.empty()) return false;
-  std::wstring folder = TestFolder() + L"shots";
+  std::wstring folder = handheld::TestFolder() + L"shots";
   CreateDirectoryW(folder.c_str(), nullptr);
   FILE* f = _wfopen((folder + L"\\" + name + L".png").c_str(), L"wb");
   if (!f) return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gdi_watch.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 
 namespace {
@@ -32,13 +33,6 @@ const COLORREF kTextColor = RGB(0, 0, 0);
 const COLORREF kBackground = RGB(90, 90, 90);
 
 // --- Files ------------------------------------------------------------------
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L'\\') + 1);
-}
 
 // A 32-bit bottom-up bitmap of one colour and alpha, as a skin tool writes it.
 void WriteBmp(const std::wstring& path, int width, int height, COLORREF color,
@@ -75,7 +69,7 @@ struct SkinFile {
 };
 
 void WriteSkin(const wchar_t* folder, std::initializer_list<SkinFile> files) {
-  std::wstring dir = ProgramFolder() + folder;
+  std::wstring dir = handheld::TestFolder() + folder;
   CreateDirectoryW(dir.c_str(), nullptr);
   for (const wchar_t* name : {L"icon.bmp", L"left.bmp", L"right.bmp", L"sldr.bmp"})
     DeleteFileW((dir + L"\\" + name).c_str());
