@@ -6,6 +6,7 @@
 #include "simulator/today_shell.h"
 #include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
 
 namespace shelltest {
 
@@ -78,24 +79,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-HWND TaskBar() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  struct Any {
-    static BOOL CALLBACK Match(HWND window, LPARAM found) {
-      wchar_t name[64];
-      if (GetClassNameW(window, name, 64) && !wcscmp(name, taskbar::kClass)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  HWND found = nullptr;
-  EnumDesktopWindows(desktop, Any::Match, reinterpret_cast<LPARAM>(&found));
-  CloseDesktop(desktop);
-  return found;
-}
+HWND TaskBar() { return handheld_screen::FindAny(taskbar::kClass); }
 
 LRESULT TaskBarState() { return Ask(TaskBar(), taskbar::kQueryState); }
 

@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "handheld.h"
+#include "handheld_screen.h"
 #include "png_image.h"
 #include "simulator/hw_state.h"
 #include "simulator/today_layout.h"
@@ -35,24 +36,8 @@ bool Ready() {
   return set;
 }
 
-BOOL CALLBACK FindScreen(HWND window, LPARAM found) {
-  wchar_t name[64];
-  if (GetClassNameW(window, name, 64) && !wcscmp(name, today::kWindowClass)) {
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The screen's window, looked up on its desktop from wherever the caller is.
-HWND LookUp() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  HWND found = nullptr;
-  EnumDesktopWindows(desktop, FindScreen, reinterpret_cast<LPARAM>(&found));
-  CloseDesktop(desktop);
-  return found;
-}
+HWND LookUp() { return handheld_screen::FindAny(today::kWindowClass); }
 
 // Everything posted before has been handled, and painted.
 void Settle() {
