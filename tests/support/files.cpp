@@ -52,4 +52,11 @@ std::vector<std::wstring> ReadWideLines(const std::wstring& path, size_t maxLine
   return Read<wchar_t>(path, L"rt, ccs=UTF-8", maxLines, fgetws);
 }
 
+bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+  FILE* f = _wfopen(path.c_str(), L"wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return fclose(f) == 0 && ok;
+}
+
 }  // namespace handheld

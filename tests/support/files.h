@@ -2,6 +2,7 @@
 // it ran.
 #pragma once
 #include <windows.h>
+#include <stdint.h>
 
 #include <string>
 #include <vector>
@@ -15,5 +16,7 @@ std::wstring TestFolder();
 // them; none when it cannot be opened. ReadWideLines reads UTF-8.
 std::vector<std::string> ReadLines(const std::wstring& path, size_t maxLines = 100000);
 std::vector<std::wstring> ReadWideLines(const std::wstring& path, size_t maxLines = 100000);
+// Writes the bytes as the whole file; true when all of them were written.
+bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace handheld

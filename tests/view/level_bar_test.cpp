@@ -17,6 +17,7 @@
 #include "gdi_watch.h"
 #include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/solid_bitmap.h"
 
 namespace {
 
@@ -37,29 +38,9 @@ const COLORREF kBackground = RGB(90, 90, 90);
 // A 32-bit bottom-up bitmap of one colour and alpha, as a skin tool writes it.
 void WriteBmp(const std::wstring& path, int width, int height, COLORREF color,
               uint8_t alpha = 255) {
-  std::vector<uint8_t> f(54 + size_t(width) * height * 4, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put32(2, uint32_t(f.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, uint32_t(height));
-  f[26] = 1;
-  f[28] = 32;
-  for (size_t i = 54; i + 3 < f.size(); i += 4) {
-    f[i] = GetBValue(color);
-    f[i + 1] = GetGValue(color);
-    f[i + 2] = GetRValue(color);
-    f[i + 3] = alpha;
-  }
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  ASSERT_TRUE(out != nullptr);
-  fwrite(f.data(), 1, f.size(), out);
-  fclose(out);
+  uint32_t argb = uint32_t(alpha) << 24 | uint32_t(GetRValue(color)) << 16 |
+                  uint32_t(GetGValue(color)) << 8 | GetBValue(color);
+  ASSERT_TRUE(handheld::WriteBytes(path, handheld::SolidBitmap(width, height, argb)));
 }
 
 struct SkinFile {
