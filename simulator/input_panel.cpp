@@ -4,6 +4,7 @@
 #include "input_panel_keys.h"
 #include "platform/shell_bars.h"
 #include "screen_input.h"
+#include "window_object.h"
 
 namespace input_panel {
 
@@ -55,14 +56,8 @@ void StoreUp(bool up) {
 }
 
 LRESULT CALLBACK Panel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Panel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Panel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
+  return window_object::Dispatch(window, message, wParam, lParam, &Panel::window_,
+                                 &Panel::HandleMessage);
 }
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

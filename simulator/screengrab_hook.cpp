@@ -19,22 +19,11 @@ bool CopyWindow(HWND window, screen_grab::SectionHead* head) {
   // What waits to be painted would be on the screen a moment later.
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   void* bits = nullptr;
-  HBITMAP bitmap = today::CreateTopDownDib(width, height, &bits);
+  HBITMAP bitmap = today::CopyWindowPixels(window, true, width, height, &bits);
   if (!bitmap) return false;
-  bool ok = false;
-  HDC source = GetWindowDC(window);
-  HDC memory = CreateCompatibleDC(source);
-  if (source && memory) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    ok = BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY) != 0;
-    GdiFlush();
-    SelectObject(memory, old);
-  }
-  if (memory) DeleteDC(memory);
-  if (source) ReleaseDC(window, source);
-  if (ok) memcpy(head + 1, bits, static_cast<size_t>(width) * height * 4);
+  memcpy(head + 1, bits, static_cast<size_t>(width) * height * 4);
   DeleteObject(bitmap);
-  return ok;
+  return true;
 }
 
 void Answer(HWND window, WPARAM request) {

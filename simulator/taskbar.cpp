@@ -7,6 +7,7 @@
 #include "today_layout.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
+#include "window_object.h"
 
 namespace taskbar {
 
@@ -44,14 +45,8 @@ class TaskBar {
 };
 
 LRESULT CALLBACK TaskBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<TaskBar*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TaskBar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
+  return window_object::Dispatch(window, message, wParam, lParam, &TaskBar::window_,
+                                 &TaskBar::HandleMessage);
 }
 
 LRESULT TaskBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,20 +10,9 @@ bool GrabWindow(HWND window, const wchar_t* path) {
   int width = client.right, height = client.bottom;
   if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateTopDownDib(width, height, &bits);
+  HBITMAP bitmap = CopyWindowPixels(window, false, width, height, &bits);
   if (!bitmap) return false;
-  bool ok = false;
-  HDC source = GetDC(window);
-  HDC memory = CreateCompatibleDC(source);
-  if (source && memory) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    ok = BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY) != 0;
-    GdiFlush();
-    SelectObject(memory, old);
-  }
-  if (memory) DeleteDC(memory);
-  if (source) ReleaseDC(window, source);
-  ok = ok && WriteBmp(path, bits, width, height);
+  bool ok = WriteBmp(path, bits, width, height);
   DeleteObject(bitmap);
   return ok;
 }

@@ -10,6 +10,7 @@
 #include "today_layout.h"
 #include "today_shell.h"
 #include "today_windows.h"
+#include "window_object.h"
 
 namespace today {
 
@@ -69,16 +70,9 @@ class TodayScreen {
   LRESULT reloads_ = 0, optionsClosed_ = 0, mark_ = 0;
 };
 
-LRESULT CALLBACK TodayScreen::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<TodayScreen*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TodayScreen*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
+LRESULT CALLBACK TodayScreen::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return window_object::Dispatch(window, message, wParam, lParam, &TodayScreen::window_,
+                                 &TodayScreen::HandleMessage);
 }
 
 LRESULT TodayScreen::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -18,6 +18,28 @@ inline HBITMAP CreateTopDownDib(int width, int height, void** bits) {
   return CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, bits, nullptr, 0);
 }
 
+// A copy of the window's pixels as they stand, width x height from its
+// corner: its whole window with the frame, or its client area. The DIB (the
+// caller deletes it), or 0; bits receives its pixels.
+inline HBITMAP CopyWindowPixels(HWND window, bool withFrame, int width, int height, void** bits) {
+  HBITMAP bitmap = CreateTopDownDib(width, height, bits);
+  if (!bitmap) return nullptr;
+  bool ok = false;
+  HDC source = withFrame ? GetWindowDC(window) : GetDC(window);
+  HDC memory = CreateCompatibleDC(source);
+  if (source && memory) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    ok = BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY) != 0;
+    GdiFlush();
+    SelectObject(memory, old);
+  }
+  if (memory) DeleteDC(memory);
+  if (source) ReleaseDC(window, source);
+  if (ok) return bitmap;
+  DeleteObject(bitmap);
+  return nullptr;
+}
+
 // Asks the screen window to close and waits for its process to end, ending
 // it when it does not within five seconds.
 inline void CloseScreenProcess(HWND screen) {

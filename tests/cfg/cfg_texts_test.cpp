@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/cfg/cfg_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 using cfg_driver::Cfg;
 
-std::wstring Folder(const std::wstring& path) { return path.substr(0, path.find_last_of(L'\\') + 1); }
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return Folder(std::wstring(path, n));
-}
 
 struct Texts {
   const wchar_t* tabs[cfg_driver::kPages];
@@ -107,7 +101,7 @@ TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsLeavesThemEmptyAndTheProgramWor
     std::wstring from, to;
     ~Restore() { MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); }
   } restore = {kept, library};
-  ASSERT_TRUE(CopyFileW((TestFolder() + L"cfg_partial.mui").c_str(), library.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileW((handheld::TestFolder() + L"cfg_partial.mui").c_str(), library.c_str(), FALSE));
   handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Lng", 1);
   Cfg& cfg = StartCfg();
   EXPECT_EQ(cfg.TabText(0), L"Partial");

@@ -45,7 +45,7 @@ TEST(ModuleFolder, ScansBackFromTheEndDownToPositionEleven) {
 TEST(ModuleFolder, ResultIsAPrefixForFileNames) {
   wchar_t buffer[MAX_PATH];
   ASSERT_EQ(1, GetModuleFolder(nullptr, buffer, MAX_PATH));
-  EXPECT_EQ(TestFolder(), buffer);
+  EXPECT_EQ(handheld::TestFolder(), buffer);
   std::wstring file = std::wstring(buffer) + L"langmodule.dll";
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file.c_str()));
 }

@@ -1,16 +1,9 @@
 #include "test_files.h"
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.rfind(L'\\') + 1);
-}
-
 bool PlaceCopy(const wchar_t* library, const std::wstring& path) {
   for (size_t p = path.find(L'\\', 3); p != std::wstring::npos; p = path.find(L'\\', p + 1))
     CreateDirectoryW(path.substr(0, p).c_str(), nullptr);
-  return CopyFileW((TestFolder() + library).c_str(), path.c_str(), FALSE) != 0;
+  return CopyFileW((handheld::TestFolder() + library).c_str(), path.c_str(), FALSE) != 0;
 }
 
 void RemoveWithFolders(const std::wstring& path) {

@@ -4,9 +4,8 @@
 
 #include <string>
 
-// The folder of this test program, with its trailing backslash; the test
-// libraries are built next to it.
-std::wstring TestFolder();
+#include "tests/support/files.h"
+
 // Copies a built test library to path, making its folders; true on success.
 bool PlaceCopy(const wchar_t* library, const std::wstring& path);
 // Removes a file and then its folders up to (not including) the drive root.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/today_item.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/today_screen.h"
 
@@ -15,10 +16,8 @@ const wchar_t kItems[] = L"SOFTWARE\\Microsoft\\Today\\Items";
 
 // The Today test item of the simulator's tests: a loadable item library.
 std::wstring ItemLibrary() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  folder = folder.substr(0, folder.rfind(L'\\'));
+  std::wstring folder = handheld::TestFolder();
+  folder.pop_back();  // the test folders stand side by side
   return folder.substr(0, folder.rfind(L'\\') + 1) + L"simulator\\today_test_item.dll";
 }
 

@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "png_file.h"
+#include "tests/support/files.h"
 
 namespace itemtest {
 
@@ -24,18 +25,11 @@ void Pump() {
 }
 }  // namespace
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path);
-  return s.substr(0, s.rfind(L'\\') + 1);
-}
-
 long RunInDesktop(const wchar_t* name, const wchar_t* size, const std::wstring& args) {
   wchar_t self[MAX_PATH] = {}, windows[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   GetWindowsDirectoryW(windows, MAX_PATH);
-  std::wstring result = TestFolder() + L"screen_result_" + std::to_wstring(GetCurrentProcessId()) +
+  std::wstring result = handheld::TestFolder() + L"screen_result_" + std::to_wstring(GetCurrentProcessId()) +
                         L"_" + name + L".txt";
   DeleteFileW(result.c_str());
   SetEnvironmentVariableW(L"LUMORA_SCREEN_RESULT", result.c_str());
@@ -73,7 +67,7 @@ bool CopyTo(const std::wstring& from, const std::wstring& to) {
 }
 
 void Shot::Save(const wchar_t* name) const {
-  std::wstring folder = TestFolder() + L"shots";
+  std::wstring folder = handheld::TestFolder() + L"shots";
   CreateDirectoryW(folder.c_str(), nullptr);
   SavePng(folder + L"\\" + name + L".png", width, height, pixels);
 }

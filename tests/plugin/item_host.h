@@ -94,8 +94,6 @@ class MenuDriver {
 
 using handheld::CfgRecorder;
 
-// The folder of the running test program, with its trailing backslash.
-std::wstring TestFolder();
 // Runs this test program with args in the Wine desktop name of the given
 // size ("480x640"); answers its exit code, or -1 when it did not report.
 long RunInDesktop(const wchar_t* name, const wchar_t* size, const std::wstring& args);

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "item_host.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/solid_bitmap.h"
 
 namespace itemtest {
 
@@ -71,22 +73,7 @@ inline bool WriteSkinBitmap(const std::wstring& folder, const std::wstring& name
                             const wchar_t* file, int width, int height, uint32_t argb) {
   std::wstring dir = folder + name;
   CreateDirectoryW(dir.c_str(), nullptr);
-  std::vector<uint8_t> b(54 + static_cast<size_t>(width) * height * 4);
-  auto put32 = [&](size_t at, uint32_t v) { memcpy(&b[at], &v, 4); };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  b[26] = 1;
-  b[28] = 32;
-  for (size_t i = 54; i < b.size(); i += 4) put32(i, argb);
-  FILE* f = _wfopen((dir + L"\\" + file).c_str(), L"wb");
-  if (!f) return false;
-  bool ok = fwrite(b.data(), 1, b.size(), f) == b.size();
-  return fclose(f) == 0 && ok;
+  return handheld::WriteBytes(dir + L"\\" + file, handheld::SolidBitmap(width, height, argb));
 }
 
 inline void RemoveSkin(const std::wstring& folder, const std::wstring& name) {

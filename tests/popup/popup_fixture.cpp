@@ -3,6 +3,9 @@
 #include <stdio.h>
 #include <wchar.h>
 
+#include "tests/support/files.h"
+#include "tests/support/solid_bitmap.h"
+
 namespace popuptest {
 
 std::vector<DWORD> WrittenLevels() {
@@ -53,26 +56,11 @@ SkinFolder::~SkinFolder() {
 }
 
 bool SkinFolder::Raw(const wchar_t* file, const std::vector<uint8_t>& bytes) {
-  FILE* f = _wfopen((folder_ + L"\\" + file).c_str(), L"wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return fclose(f) == 0 && ok;
+  return handheld::WriteBytes(folder_ + L"\\" + file, bytes);
 }
 
 bool SkinFolder::Bitmap(const wchar_t* file, int width, int height, uint32_t argb) {
-  std::vector<uint8_t> b(54 + static_cast<size_t>(width) * height * 4);
-  auto put32 = [&](size_t at, uint32_t v) { memcpy(&b[at], &v, 4); };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, static_cast<uint32_t>(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  b[26] = 1;
-  b[28] = 32;
-  for (size_t i = 54; i < b.size(); i += 4) put32(i, argb);
-  return Raw(file, b);
+  return Raw(file, handheld::SolidBitmap(width, height, argb));
 }
 
 PopupTest::PopupTest(ScreenSize size) : screen(size) {}

@@ -55,24 +55,7 @@ bool Same(const RECT& r, const shell_bars::Box& b) {
 }
 
 // The panel's window, shown or not.
-HWND Panel() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  struct Any {
-    static BOOL CALLBACK Match(HWND window, LPARAM found) {
-      wchar_t name[64];
-      if (GetClassNameW(window, name, 64) && !wcscmp(name, input_panel::kClass)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  HWND found = nullptr;
-  EnumDesktopWindows(desktop, Any::Match, reinterpret_cast<LPARAM>(&found));
-  CloseDesktop(desktop);
-  return found;
-}
+HWND Panel() { return handheld_screen::FindAny(input_panel::kClass); }
 
 LRESULT Notices() { return Ask(Panel(), input_panel::kNoticeCount); }
 

@@ -4,20 +4,15 @@
 
 #include "simulator/taskbar.h"
 #include "simulator/today_shell.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
 
 namespace shelltest {
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
-std::wstring ProbePath() { return TestFolder() + L"shell_probe.exe"; }
-std::wstring BarsPath() { return TestFolder() + L"shell_bars.dll"; }
-std::wstring ReportPath() { return TestFolder() + L"probe_report.txt"; }
+std::wstring ProbePath() { return handheld::TestFolder() + L"shell_probe.exe"; }
+std::wstring BarsPath() { return handheld::TestFolder() + L"shell_bars.dll"; }
+std::wstring ReportPath() { return handheld::TestFolder() + L"probe_report.txt"; }
 
 namespace {
 
@@ -84,24 +79,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-HWND TaskBar() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  struct Any {
-    static BOOL CALLBACK Match(HWND window, LPARAM found) {
-      wchar_t name[64];
-      if (GetClassNameW(window, name, 64) && !wcscmp(name, taskbar::kClass)) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      }
-      return TRUE;
-    }
-  };
-  HWND found = nullptr;
-  EnumDesktopWindows(desktop, Any::Match, reinterpret_cast<LPARAM>(&found));
-  CloseDesktop(desktop);
-  return found;
-}
+HWND TaskBar() { return handheld_screen::FindAny(taskbar::kClass); }
 
 LRESULT TaskBarState() { return Ask(TaskBar(), taskbar::kQueryState); }
 
@@ -190,21 +168,11 @@ long ShellTest::ProbeExit(DWORD timeoutMs) {
 }
 
 std::vector<std::wstring> ShellTest::ReadReport(DWORD timeoutMs) {
-  std::vector<std::wstring> lines;
   for (DWORD waited = 0; GetFileAttributesW(ReportPath().c_str()) == INVALID_FILE_ATTRIBUTES; waited += 20) {
-    if (waited >= timeoutMs) return lines;
+    if (waited >= timeoutMs) return {};
     Sleep(20);
   }
-  FILE* f = _wfopen(ReportPath().c_str(), L"rt, ccs=UTF-8");
-  if (!f) return lines;
-  wchar_t line[200];
-  for (int i = 0; i < 100 && fgetws(line, 200, f); ++i) {
-    std::wstring s(line);
-    while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r')) s.pop_back();
-    lines.push_back(s);
-  }
-  fclose(f);
-  return lines;
+  return handheld::ReadWideLines(ReportPath(), 100);
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {

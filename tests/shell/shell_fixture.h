@@ -19,7 +19,6 @@ struct Screen {
 const Screen kSmall = {L"screen=240x320", 240, 320, 26};
 const Screen kLarge = {L"screen=480x640", 480, 640, 52};
 
-std::wstring TestFolder();
 std::wstring ProbePath();
 std::wstring BarsPath();  // the resource module with the test's menu bars
 std::wstring ReportPath();

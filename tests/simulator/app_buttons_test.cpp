@@ -7,6 +7,7 @@
 
 #include "simulator/app_button_command.h"
 #include "simulator/app_buttons.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
@@ -15,13 +16,6 @@ namespace {
 
 const wchar_t kRecord[] = L"Software\\Lumora Tests\\Button";
 const wchar_t kSpaced[] = L"C:\\handheld\\app buttons\\";
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
 
 std::wstring ButtonKey(int button) {
   return std::wstring(today::kButtonKeys) + L"\\40C" + std::to_wstring(button);
@@ -69,20 +63,20 @@ class AppButtonsTest : public ::testing::Test {
 };
 
 TEST_F(AppButtonsTest, AButtonStartsItsQuotedProgramWithArgumentsInItsFolder) {
-  std::wstring recorder = TestFolder() + L"button_recorder.exe";
+  std::wstring recorder = handheld::TestFolder() + L"button_recorder.exe";
   Register(1, L"\"" + recorder + L"\" /one two");
   handheld_screen::Key(L"app1");
   ASSERT_TRUE(WaitForStarts(1));
   EXPECT_EQ(RecordText(L"Path"), recorder);
   EXPECT_EQ(RecordText(L"Args"), L"/one two");
-  std::wstring folder = TestFolder();
+  std::wstring folder = handheld::TestFolder();
   EXPECT_EQ(RecordText(L"Folder") + L"\\", folder);
 }
 
 TEST_F(AppButtonsTest, AnUnquotedProgramMayHaveSpacesInItsPath) {
   CreateDirectoryW(kSpaced, nullptr);
   std::wstring copy = std::wstring(kSpaced) + L"button recorder.exe";
-  ASSERT_TRUE(CopyFileW((TestFolder() + L"button_recorder.exe").c_str(), copy.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileW((handheld::TestFolder() + L"button_recorder.exe").c_str(), copy.c_str(), FALSE));
   Register(2, copy + L" -x");
   handheld_screen::Key(L"app2", 300);  // held: one start
   ASSERT_TRUE(WaitForStarts(1));
@@ -95,7 +89,7 @@ TEST_F(AppButtonsTest, AnUnquotedProgramMayHaveSpacesInItsPath) {
 }
 
 TEST_F(AppButtonsTest, EachButtonStartsOnlyItsOwnAndAnUnregisteredOneNothing) {
-  std::wstring recorder = TestFolder() + L"button_recorder.exe";
+  std::wstring recorder = handheld::TestFolder() + L"button_recorder.exe";
   Register(4, L"\"" + recorder + L"\" four");
   Register(3, L"");                            // empty
   Register(2, L"C:\\no\\such\\program.exe");  // names nothing that runs

@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "simulator/hw_state.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 
 namespace {
 
-std::wstring Writer() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1) + L"record_writer.exe";
-}
+std::wstring Writer() { return handheld::TestFolder() + L"record_writer.exe"; }
 
 HANDLE Start(const std::wstring& args) {
   std::wstring line = L"\"" + Writer() + L"\" " + args;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
@@ -16,26 +17,7 @@ namespace {
 
 const wchar_t kProbeLog[] = L"C:\\handheld\\screen-probe.log";
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
-std::vector<std::string> ReadLog() {
-  std::vector<std::string> lines;
-  FILE* f = _wfopen(kProbeLog, L"r");
-  if (!f) return lines;
-  char line[128];
-  for (int i = 0; i < 100000 && fgets(line, sizeof(line), f); ++i) {
-    std::string s(line);
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    lines.push_back(s);
-  }
-  fclose(f);
-  return lines;
-}
+std::vector<std::string> ReadLog() { return handheld::ReadLines(kProbeLog); }
 
 // The lines that start with `prefix`.
 std::vector<std::string> Lines(const std::string& prefix) {
@@ -72,7 +54,7 @@ class ScreenInputTest : public ::testing::Test {
     wchar_t args[200];
     _snwprintf(args, 200, L"%ls %d %d %d %d 0x%06lX%ls", kProbeLog, x, y, w, h,
                static_cast<unsigned long>(colour), busy ? L" busy" : L"");
-    probe_ = handheld_screen::Start(TestFolder() + L"screen_probe.exe", args);
+    probe_ = handheld_screen::Start(handheld::TestFolder() + L"screen_probe.exe", args);
     if (!probe_ || !handheld_screen::WaitFor(L"HandheldProbe")) return false;
     for (int i = 0; i < 250 && Lines("ready").empty(); ++i) Sleep(20);
     return Lines("ready 1").size() == 1;

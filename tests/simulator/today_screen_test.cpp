@@ -10,6 +10,7 @@
 
 #include "simulator/today_shell.h"
 #include "tests/simulator/today_test_item.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/today_screen.h"
 
@@ -21,26 +22,7 @@ const wchar_t kItems[] = L"SOFTWARE\\Microsoft\\Today\\Items";
 
 std::wstring ItemKey(const wchar_t* name) { return std::wstring(kItems) + L"\\" + name; }
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
-std::vector<std::wstring> ReadLog() {
-  std::vector<std::wstring> lines;
-  FILE* f = _wfopen(kTodayTestItemLog, L"rt, ccs=UTF-8");
-  if (!f) return lines;
-  wchar_t line[200];
-  for (int i = 0; i < 100000 && fgetws(line, 200, f); ++i) {
-    std::wstring s(line);
-    while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r')) s.pop_back();
-    lines.push_back(s);
-  }
-  fclose(f);
-  return lines;
-}
+std::vector<std::wstring> ReadLog() { return handheld::ReadWideLines(kTodayTestItemLog); }
 
 int Count(const std::vector<std::wstring>& lines, const std::wstring& prefix) {
   return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::wstring& l) {
@@ -86,7 +68,7 @@ class TodayScreenTest : public ::testing::Test {
   static void Register(const wchar_t* name, DWORD enabled = 1, DWORD selectability = 2,
                        DWORD options = 1) {
     std::wstring key = ItemKey(name);
-    handheld::SetText(HKEY_LOCAL_MACHINE, key.c_str(), L"DLL", TestFolder() + L"today_test_item.dll");
+    handheld::SetText(HKEY_LOCAL_MACHINE, key.c_str(), L"DLL", handheld::TestFolder() + L"today_test_item.dll");
     handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Options", options);
     handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Enabled", enabled);
     handheld::SetDword(HKEY_LOCAL_MACHINE, key.c_str(), L"Selectability", selectability);
@@ -371,7 +353,7 @@ TEST_F(TodayScreenTest, ReloadsItsItemsOnTheNoticeToTheDesktopWindow) {
   size_t mark = ReadLog().size();
   // The product's way: PostMessage(GetDesktopWindow(), WM_WININICHANGE, 0xF2, 0)
   // from a program on the handheld.
-  EXPECT_EQ(today_screen::RunOnScreen(TestFolder() + L"today_notice.exe", L""), 0);
+  EXPECT_EQ(today_screen::RunOnScreen(handheld::TestFolder() + L"today_notice.exe", L""), 0);
   ASSERT_TRUE(today_screen::WaitForReloads(1));
   EXPECT_EQ(today_screen::ItemCount(), 2);
   EXPECT_EQ(Events(mark), std::vector<std::wstring>({L"A1 destroy 0", L"library unload 0",

@@ -1,17 +1,12 @@
 #include "cfg_recorder.h"
 
+#include "tests/support/files.h"
+
 namespace handheld {
 
 namespace {
 
 const wchar_t kCfgKey[] = L"Software\\Lumora Tests\\Cfg";
-
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path);
-  return s.substr(0, s.rfind(L'\\') + 1);
-}
 
 }  // namespace
 
@@ -23,7 +18,7 @@ CfgRecorder::CfgRecorder(const std::wstring& folder) {
     MoveFileExW(target_.c_str(), kept_.c_str(), MOVEFILE_REPLACE_EXISTING);
   else
     kept_.clear();
-  CopyFileW((ProgramFolder() + L"cfg_recorder.exe").c_str(), target_.c_str(), FALSE);
+  CopyFileW((TestFolder() + L"cfg_recorder.exe").c_str(), target_.c_str(), FALSE);
 }
 
 CfgRecorder::~CfgRecorder() {

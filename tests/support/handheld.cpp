@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "files.h"
 #include "simulator/hw_state.h"
 
 namespace handheld {
@@ -54,18 +55,10 @@ bool Device(const std::wstring& args) {
 }
 
 std::vector<std::wstring> Calls(bool withPowerQueries) {
-  std::vector<std::wstring> lines;
   hw::WriteOut();
-  FILE* f = _wfopen(L"C:\\handheld\\calls.log", L"rt, ccs=UTF-8");
-  if (!f) return lines;
-  wchar_t line[600];
-  while (fgetws(line, 600, f)) {
-    std::wstring s(line);
-    while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r')) s.pop_back();
-    if (!withPowerQueries && s.rfind(L"GetSystemPowerStatusEx", 0) == 0) continue;
-    lines.push_back(s);
-  }
-  fclose(f);
+  std::vector<std::wstring> lines;
+  for (std::wstring& s : ReadWideLines(L"C:\\handheld\\calls.log", 1000000))
+    if (withPowerQueries || s.rfind(L"GetSystemPowerStatusEx", 0) != 0) lines.push_back(std::move(s));
   return lines;
 }
 

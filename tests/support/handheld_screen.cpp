@@ -106,6 +106,8 @@ void Input(const std::wstring& args) {
 
 HWND Find(const wchar_t* windowClass) { return Look(windowClass, true); }
 
+HWND FindAny(const wchar_t* windowClass) { return Look(windowClass, false); }
+
 HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs) {
   for (DWORD waited = 0;; waited += 20) {
     if (HWND window = Find(windowClass)) return window;
@@ -115,7 +117,7 @@ HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs) {
 }
 
 bool WaitGone(const wchar_t* windowClass, DWORD timeoutMs) {
-  for (DWORD waited = 0; Look(windowClass, false); waited += 20) {
+  for (DWORD waited = 0; FindAny(windowClass); waited += 20) {
     if (waited >= timeoutMs) return false;
     Sleep(20);
   }

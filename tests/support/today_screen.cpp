@@ -2,7 +2,9 @@
 
 #include <stdio.h>
 
+#include "files.h"
 #include "handheld.h"
+#include "handheld_screen.h"
 #include "png_image.h"
 #include "simulator/hw_state.h"
 #include "simulator/today_layout.h"
@@ -34,24 +36,8 @@ bool Ready() {
   return set;
 }
 
-BOOL CALLBACK FindScreen(HWND window, LPARAM found) {
-  wchar_t name[64];
-  if (GetClassNameW(window, name, 64) && !wcscmp(name, today::kWindowClass)) {
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The screen's window, looked up on its desktop from wherever the caller is.
-HWND LookUp() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  HWND found = nullptr;
-  EnumDesktopWindows(desktop, FindScreen, reinterpret_cast<LPARAM>(&found));
-  CloseDesktop(desktop);
-  return found;
-}
+HWND LookUp() { return handheld_screen::FindAny(today::kWindowClass); }
 
 // Everything posted before has been handled, and painted.
 void Settle() {
@@ -81,14 +67,6 @@ bool ReadBmp(const std::wstring& path, Image* image) {
   }
   fclose(f);
   return ok;
-}
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  if (!n || n >= MAX_PATH) return L".\\";
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
 void ScreenSize(int* width, int* height) {
@@ -294,7 +272,7 @@ bool GrabFrom(HWND answerer, HWND window, Image* image) {
 bool Image::Save(const wchar_t* name) const {
   std::vector<unsigned char> png = png_image::Encode(width, height, pixels);
   if (png.empty()) return false;
-  std::wstring folder = TestFolder() + L"shots";
+  std::wstring folder = handheld::TestFolder() + L"shots";
   CreateDirectoryW(folder.c_str(), nullptr);
   FILE* f = _wfopen((folder + L"\\" + name + L".png").c_str(), L"wb");
   if (!f) return false;

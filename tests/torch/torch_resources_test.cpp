@@ -5,28 +5,22 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/handheld.h"
+#include "tests/support/module_resources.h"
 
 namespace {
 
 class TorchModule : public ::testing::Test {
  protected:
-  TorchModule() {
-    std::wstring path = std::wstring(handheld::kInstallFolder) + L"torch.exe";
-    module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  }
-  ~TorchModule() override {
-    if (module) FreeLibrary(module);
-  }
   // The bytes of a resource, empty when there is none.
   std::string Bytes(LPCWSTR type, LPCWSTR name) const {
-    HRSRC found = FindResourceW(module, name, type);
-    if (!found) return std::string();
-    const char* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
-    return data ? std::string(data, SizeofResource(module, found)) : std::string();
+    std::vector<BYTE> bytes = torch_.Resource(name, type);
+    return std::string(bytes.begin(), bytes.end());
   }
-  HMODULE module;
+  handheld::ResourceModule torch_{std::wstring(handheld::kInstallFolder) + L"torch.exe"};
+  HMODULE module = torch_.get();
 };
 
 std::string Words(std::initializer_list<uint16_t> words) {

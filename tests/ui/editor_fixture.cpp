@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "platform/shell_meeting.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 
@@ -12,27 +13,6 @@ const EditorScreen kEditorScreens[2] = {{L"screen=240x320", 240, 320},
 namespace {
 
 const wchar_t kLog[] = L"C:\\handheld\\editor-probe.log";
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
-
-std::vector<std::string> ReadLog() {
-  std::vector<std::string> lines;
-  FILE* f = _wfopen(kLog, L"r");
-  if (!f) return lines;
-  char line[1200];
-  for (int i = 0; i < 1000 && fgets(line, sizeof(line), f); ++i) {
-    std::string s(line);
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    lines.push_back(s);
-  }
-  fclose(f);
-  return lines;
-}
 
 }  // namespace
 
@@ -78,7 +58,8 @@ void EditorTest::TearDown() {
 
 bool EditorTest::Open(const std::wstring& args) {
   DeleteFileW(kLog);
-  probe_ = handheld_screen::Start(TestFolder() + L"editor_probe.exe", std::wstring(kLog) + L" " + args);
+  probe_ = handheld_screen::Start(handheld::TestFolder() + L"editor_probe.exe",
+                                  std::wstring(kLog) + L" " + args);
   if (!probe_) return false;
   dialog_ = handheld_screen::WaitFor(L"#32770");
   return dialog_ != nullptr;
@@ -88,7 +69,7 @@ std::vector<std::string> EditorTest::Finish() {
   if (!probe_ || WaitForSingleObject(probe_, 10000) != WAIT_OBJECT_0) return {};
   CloseHandle(probe_);
   probe_ = nullptr;
-  return ReadLog();
+  return handheld::ReadLines(kLog, 1000);
 }
 
 RECT EditorTest::Place(int id) const {

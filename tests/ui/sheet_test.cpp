@@ -15,6 +15,7 @@
 #include "simulator/input_panel_keys.h"
 #include "simulator/taskbar.h"
 #include "simulator/taskbar_layout.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
@@ -30,13 +31,6 @@ struct Screen {
 };
 const Screen kSmall = {L"screen=240x320", 240, 320};
 const Screen kLarge = {L"screen=480x640", 480, 640};
-
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
 
 struct Page {
   bool visible = false;
@@ -147,19 +141,19 @@ class SheetTest : public ::testing::TestWithParam<Screen> {
 
   // Starts the host and waits for its sheet on the screen.
   HWND StartHost(const std::wstring& args = L"") {
-    DeleteFileW((TestFolder() + sheet_host::kReportFile).c_str());
-    host_ = handheld_screen::Start(TestFolder() + L"sheet_host.exe", args);
+    DeleteFileW((handheld::TestFolder() + sheet_host::kReportFile).c_str());
+    host_ = handheld_screen::Start(handheld::TestFolder() + L"sheet_host.exe", args);
     if (!host_) return nullptr;
     sheet_ = handheld_screen::WaitFor(sheet_host::kSheetClass);
     return sheet_;
   }
 
   Report Ask() {
-    DeleteFileW((TestFolder() + sheet_host::kReportFile).c_str());
+    DeleteFileW((handheld::TestFolder() + sheet_host::kReportFile).c_str());
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(sheet_, sheet_host::kReport, 0, 0, SMTO_NORMAL, 5000, &answer) || answer != 1)
       return Report();
-    return Parse(TestFolder() + sheet_host::kReportFile);
+    return Parse(handheld::TestFolder() + sheet_host::kReportFile);
   }
 
   // Asks until the report passes `done` or two seconds are up.

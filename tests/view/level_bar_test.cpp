@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "gdi_watch.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/solid_bitmap.h"
 
 namespace {
 
@@ -33,39 +35,12 @@ const COLORREF kBackground = RGB(90, 90, 90);
 
 // --- Files ------------------------------------------------------------------
 
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s(path, n);
-  return s.substr(0, s.find_last_of(L'\\') + 1);
-}
-
 // A 32-bit bottom-up bitmap of one colour and alpha, as a skin tool writes it.
 void WriteBmp(const std::wstring& path, int width, int height, COLORREF color,
               uint8_t alpha = 255) {
-  std::vector<uint8_t> f(54 + size_t(width) * height * 4, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = uint8_t(v >> (8 * i));
-  };
-  f[0] = 'B';
-  f[1] = 'M';
-  put32(2, uint32_t(f.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(width));
-  put32(22, uint32_t(height));
-  f[26] = 1;
-  f[28] = 32;
-  for (size_t i = 54; i + 3 < f.size(); i += 4) {
-    f[i] = GetBValue(color);
-    f[i + 1] = GetGValue(color);
-    f[i + 2] = GetRValue(color);
-    f[i + 3] = alpha;
-  }
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  ASSERT_TRUE(out != nullptr);
-  fwrite(f.data(), 1, f.size(), out);
-  fclose(out);
+  uint32_t argb = uint32_t(alpha) << 24 | uint32_t(GetRValue(color)) << 16 |
+                  uint32_t(GetGValue(color)) << 8 | GetBValue(color);
+  ASSERT_TRUE(handheld::WriteBytes(path, handheld::SolidBitmap(width, height, argb)));
 }
 
 struct SkinFile {
@@ -75,7 +50,7 @@ struct SkinFile {
 };
 
 void WriteSkin(const wchar_t* folder, std::initializer_list<SkinFile> files) {
-  std::wstring dir = ProgramFolder() + folder;
+  std::wstring dir = handheld::TestFolder() + folder;
   CreateDirectoryW(dir.c_str(), nullptr);
   for (const wchar_t* name : {L"icon.bmp", L"left.bmp", L"right.bmp", L"sldr.bmp"})
     DeleteFileW((dir + L"\\" + name).c_str());

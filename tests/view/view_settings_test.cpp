@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device_profile.h"
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "view/level_bar.h"
 #include "view/view_settings.h"
@@ -349,10 +350,7 @@ DWORD ProbeOnDesktop(int width, int height) {
   std::wstring name = L"LumoraScreen" + std::to_wstring(width) + L"x" + std::to_wstring(height);
   std::wstring size = std::to_wstring(width) + L"x" + std::to_wstring(height);
   handheld::SetText(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops", name.c_str(), size);
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring probe(path, n);
-  probe = probe.substr(0, probe.rfind(L'\\') + 1) + L"large_screen_probe.exe";
+  std::wstring probe = handheld::TestFolder() + L"large_screen_probe.exe";
   std::vector<wchar_t> line(probe.begin(), probe.end());
   line.push_back(0);
   STARTUPINFOW si = {};

@@ -4,6 +4,7 @@
 
 #include "simulator/today_shell.h"
 #include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
 
 namespace whole {
 
@@ -41,23 +42,6 @@ Ending Finish(HANDLE process, DWORD timeoutMs) {
 Ending Worse(Ending a, Ending b, bool zero) {
   if (zero && b.outcome == Outcome::Ended && b.code != 0) b.outcome = Outcome::Crashed;
   return static_cast<int>(b.outcome) > static_cast<int>(a.outcome) ? b : a;
-}
-
-struct Search {
-  const wchar_t* windowClass;
-  bool visibleOnly;
-  HWND found;
-};
-
-BOOL CALLBACK Look(HWND window, LPARAM param) {
-  Search* s = reinterpret_cast<Search*>(param);
-  wchar_t name[64];
-  bool shown = (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0;
-  if ((!s->visibleOnly || shown) && GetClassNameW(window, name, 64) && !wcscmp(name, s->windowClass)) {
-    s->found = window;
-    return FALSE;
-  }
-  return TRUE;
 }
 
 // Polls until a window of the class shows or the process has ended; a
@@ -130,12 +114,7 @@ Ending TorchOnAndOff() {
 }
 
 HWND FindOnScreen(const wchar_t* windowClass, bool visibleOnly) {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  Search s = {windowClass, visibleOnly, nullptr};
-  EnumDesktopWindows(desktop, Look, reinterpret_cast<LPARAM>(&s));
-  CloseDesktop(desktop);
-  return s.found;
+  return visibleOnly ? handheld_screen::Find(windowClass) : handheld_screen::FindAny(windowClass);
 }
 
 }  // namespace whole
