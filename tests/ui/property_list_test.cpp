@@ -108,6 +108,12 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
     container_ = nullptr;
   }
   bool HostAlive() { return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+  // Alive and answering: a host that crashed may linger in the debugger.
+  bool HostAnswers() {
+    DWORD_PTR ignored = 0;
+    return HostAlive() && container_ &&
+           SendMessageTimeoutW(container_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
 
   HWND List(int page = -1) {
     return reinterpret_cast<HWND>(Ask(container_, kListWindow, page < 0 ? page_ : page));
@@ -565,7 +571,7 @@ TEST_P(PropertyListTest, TappingTheListUnderTheFileDialogClosesTheFileEditorForG
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 250 && Ask(container_, kFileDialog); ++i) Sleep(20);
     Ask(container_, WM_NULL);
-    ASSERT_TRUE(HostAlive());
+    ASSERT_TRUE(HostAnswers());
     EXPECT_FALSE(Ask(container_, kFileDialog));
     EXPECT_EQ(Editor(), opened);
     if (c.opened) EXPECT_EQ(TextOf(opened), c.opened);
@@ -724,7 +730,7 @@ TEST_P(PropertyListTest, AColourWithoutValueAndAFontWithoutStyleBytesOpenNothing
     HWND dialog = reinterpret_cast<HWND>(Ask(container_, kModalDialog));
     EXPECT_FALSE(dialog);
     if (dialog) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(HostAlive());
+    ASSERT_TRUE(HostAnswers());
   }
   Image shot;
   ASSERT_TRUE(Shot(&shot, L"property_rows_without_values"));
