@@ -2,7 +2,9 @@
 // each followed by a guard word, and logs what the editor left in them:
 //
 //   editor_probe LOG color 0x0000FF
-//   editor_probe LOG font SIZE BOLD ITALIC SMOOTHED FACE
+//   editor_probe LOG font SIZE BOLD ITALIC SMOOTHED FACE   (at most 32 units
+//                                                          of FACE, unterminated
+//                                                          when it fills them)
 //   editor_probe LOG point LEFT TOP
 //   editor_probe LOG rect LEFT TOP RIGHT BOTTOM
 //   editor_probe LOG rectnull
@@ -75,7 +77,8 @@ int RunFont(int argc, wchar_t** argv) {
     DWORD guard;
   } record = {};
   record.faceGuard = record.guard = kGuard;
-  if (argc > 7) lstrcpynW(record.face, argv[7], FontEditor::kFaceWidth);
+  // What fits of FACE: one of 32 units or more leaves no terminator.
+  for (int i = 0; argc > 7 && i < FontEditor::kFaceWidth && argv[7][i]; ++i) record.face[i] = argv[7][i];
   BYTE* bytes = &record.style.size;
   for (int i = 0; i < 4; ++i) bytes[i] = argc > 3 + i ? static_cast<BYTE>(_wtoi(argv[3 + i])) : 0;
   FontEditor editor(&language, kTitle, record.face, &record.style);

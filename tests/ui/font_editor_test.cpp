@@ -112,6 +112,32 @@ TEST_P(FontEditorTest, CancelKeepsFaceAndStyle) {
   EXPECT_EQ(log[3], kGuards);
 }
 
+// A face name that fills its 32 units with no terminator: the box shows its
+// first 31 units and nothing that follows the buffer, OK writes those 31
+// and a terminator, Cancel leaves the buffer as it was; neither touches the
+// guard words.
+TEST_P(FontEditorTest, AFaceNameWithoutTerminatorIsReadAndWrittenOnlyWithinItsBuffer) {
+  const std::wstring full = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef";
+  ASSERT_EQ(full.size(), 32u);
+  const struct {
+    int button;
+    const char* result;
+    std::wstring stored;
+  } cases[] = {{IDOK, "result 1", full.substr(0, 31)}, {IDCANCEL, "result 2", full}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    ASSERT_TRUE(Open(L"font 14 1 0 0 " + full));
+    EXPECT_EQ(Text(IDC_FONT_FACE), full.substr(0, 31));
+    TapControl(c.button);
+    std::vector<std::string> log = Finish();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0], c.result);
+    EXPECT_EQ(log[1], "face " + Hex(c.stored));
+    EXPECT_EQ(log[2], "style 14 1 0 0");
+    EXPECT_EQ(log[3], kGuards);
+  }
+}
+
 // A stored size outside 7 to 50 shows as the nearer end of the range, and
 // OK stores what the box shows.
 TEST_P(FontEditorTest, SizeOutsideTheArrowsRangeShowsTheNearerEnd) {

@@ -179,8 +179,14 @@ class HostPage final : public PropertyPage {
     texts[0] = Language.noText;
     texts[1] = Language.yesText;
     const int no = 0, yes = 1;
-    Add(0, {IDS_YES_NO_ROW, KindChoice, 0, 4, 0, texts, values, 2}, &no);
-    Add(1, {IDS_YES_NO_ROW, KindChoice, 0, 4, 0, texts, values, 2}, &yes);
+    Add(kNoRow, {IDS_YES_NO_ROW, KindChoice, 0, 4, 0, texts, values, 2}, &no);
+    Add(kYesRow, {IDS_YES_NO_ROW, KindChoice, 0, 4, 0, texts, values, 2}, &yes);
+    Add(kUnmatchedTextRow,
+        {IDS_UNMATCHED_TEXT_ROW, KindChoice, 8, Units(8), 0, kChoiceTextTexts, nullptr, 3}, kUnmatchedText);
+    // No colour at all, and a face name with no style bytes beside it.
+    AddPlaced({IDS_COLOR_WITHOUT_VALUE_ROW, KindColor, 0, 0, 0, nullptr, nullptr, 0}, nullptr);
+    Add(kFontWithoutStyleRow,
+        {IDS_FONT_WITHOUT_STYLE_ROW, KindFont, 31, Units(kFontFaceWidth), 0, nullptr, nullptr, 0}, L"Tahoma");
   }
 
 
@@ -230,6 +236,8 @@ std::wstring RawValue(const Slot& s) {
       _snwprintf(text, 600, L"0x%06lX", static_cast<unsigned long>(static_cast<uint32_t>(ints[0])));
       break;
     case KindFont: {
+      // A face name alone has no style bytes after it.
+      if (s.bytes <= kFontFaceWidth * sizeof(wchar_t)) return textOf(kFontFaceWidth);
       const BYTE* style = s.value + kFontFaceWidth * sizeof(wchar_t);
       return textOf(kFontFaceWidth) + L" " + std::to_wstring(style[0]) + L"," + std::to_wstring(style[1]) +
              L"," + std::to_wstring(style[2]) + L"," + std::to_wstring(style[3]);

@@ -3,8 +3,9 @@
 //
 //   property_host.exe LOG [PAGE] [fixed]
 //     shows the pages in a property sheet (tabs at the bottom, Done),
-//     PAGE selected (0 in-place rows, 1 modal rows, 2 choices); "fixed"
-//     leaves the pages at their template size. It writes
+//     PAGE selected (0 in-place rows, 1 modal rows, 2 choices and rows
+//     lacking a value); "fixed" leaves the pages at their template size.
+//     It writes
 //     "ready CONTAINER" to LOG once shown and "changed PAGE ROW" for every
 //     RowChangedMessage a page receives.
 #pragma once
@@ -42,6 +43,10 @@ enum InPlaceRow {
 };
 // Rows of page 1, the kinds with a modal editor.
 enum ModalRow { kRedRow, kGreenRow, kFontRow, kPointRow, kRectRow, kReadOnlyColorRow, kModalRowCount };
+// Rows of page 2: choices, then modal rows that lack what their editor
+// needs (a colour, the style bytes). Page 1 stays short enough to show
+// without scroll bars.
+enum ChoiceRow { kNoRow, kYesRow, kUnmatchedTextRow, kColorWithoutValueRow, kFontWithoutStyleRow };
 
 // The records' first values.
 const unsigned kFirstHex = 26;
@@ -52,5 +57,6 @@ const wchar_t* const kChoiceTexts[] = {L"Десять", L"Двадцать", L"�
 const int kFirstChoice = 20;
 const int kUnmatchedChoice = 99;
 const wchar_t* const kChoiceTextTexts[] = {L"Alpha", L"Beta", L"Gamma"};
+const wchar_t kUnmatchedText[] = L"Delta";  // none of kChoiceTextTexts
 
 }  // namespace property_host

@@ -108,6 +108,12 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
     container_ = nullptr;
   }
   bool HostAlive() { return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+  // Alive and answering: a host that crashed may linger in the debugger.
+  bool HostAnswers() {
+    DWORD_PTR ignored = 0;
+    return HostAlive() && container_ &&
+           SendMessageTimeoutW(container_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
 
   HWND List(int page = -1) {
     return reinterpret_cast<HWND>(Ask(container_, kListWindow, page < 0 ? page_ : page));
@@ -369,6 +375,37 @@ TEST_P(PropertyListTest, AValueMatchingNoChoiceShowsNothingAndStaysWhenNothingIs
   EXPECT_EQ(Changes(), std::vector<std::wstring>{L"changed 0 10"});
 }
 
+// A text choice whose string is none of the choices selects nothing; closing
+// it without a choice, its list dropped or not, keeps the string.
+TEST_P(PropertyListTest, ATextChoiceClosedWithoutAChoiceKeepsItsString) {
+  ASSERT_TRUE(StartHost(2));
+  for (bool dropped : {false, true}) {
+    SCOPED_TRACE(dropped ? "list dropped and closed" : "list never dropped");
+    TapRow(kUnmatchedTextRow);
+    HWND box = Editor();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Ask(box, CB_GETCURSEL), CB_ERR);
+    if (dropped) {
+      // A tap on the box drops its list, a second one closes it.
+      RECT r = {};
+      GetWindowRect(box, &r);
+      int x = (r.left + r.right) / 2, y = r.top + 6 * scale();
+      handheld_screen::Tap(x, y);
+      Ask(container_, WM_NULL);
+      EXPECT_TRUE(Ask(box, CB_GETDROPPEDSTATE));
+      handheld_screen::Tap(x, y);
+      Ask(container_, WM_NULL);
+      EXPECT_FALSE(Ask(box, CB_GETDROPPEDSTATE));
+      EXPECT_EQ(Ask(box, CB_GETCURSEL), CB_ERR);
+    }
+    TapRow(kNoRow);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_EQ(Value(kUnmatchedTextRow), kUnmatchedText);
+  }
+  EXPECT_EQ(Changes(), (std::vector<std::wstring>{L"changed 2 2", L"changed 2 0", L"changed 2 2"}));
+  EXPECT_EQ(Guards(), L"guards ok");
+}
+
 TEST_P(PropertyListTest, ScrollingStoresAndClosesTheOpenEdit) {
   ASSERT_TRUE(StartHost(0));
   TapRow(kTextRow);
@@ -486,6 +523,66 @@ TEST_P(PropertyListTest, AFileRowsButtonOpensTheFileDialogAndTheChosenPathIsStor
     button = FindWindowExW(editor, nullptr, L"Button", nullptr);
     ASSERT_TRUE(button);
   }
+  EXPECT_EQ(Guards(), L"guards ok");
+}
+
+// The file dialog has no owner, so the list stays usable under it. A tap on
+// the list while it is up stores and closes the file row's editor, although
+// its "..." button, not its box, saw the focus go; the dialog's answer then
+// goes nowhere: the row keeps the value its box held at the tap, and no
+// editor opened meanwhile takes the file.
+TEST_P(PropertyListTest, TappingTheListUnderTheFileDialogClosesTheFileEditorForGood) {
+  ASSERT_TRUE(StartHost(0));
+  const std::wstring path = L"\\Windows\\a.txt";
+  const struct {
+    int row;
+    const wchar_t* opened;  // what the tapped row's new editor shows, or null
+  } cases[] = {{kReadOnlyRow, nullptr}, {kRealRow, L"1.5"}, {kPathRow, L"\\Windows\\a.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    TapRow(kPathRow);
+    HWND editor = Editor();
+    ASSERT_TRUE(editor);
+    HWND button = FindWindowExW(editor, nullptr, L"Button", nullptr);
+    ASSERT_TRUE(button);
+    RECT knob = {};
+    GetWindowRect(button, &knob);
+    handheld_screen::Tap((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2);
+    HWND dialog = nullptr;
+    for (int i = 0; i < 250 && !dialog; ++i) {
+      dialog = reinterpret_cast<HWND>(Ask(container_, kFileDialog));
+      if (!dialog) Sleep(20);
+    }
+    ASSERT_TRUE(dialog);
+    // Moved aside, as a person drags it off the rows.
+    SetWindowPos(dialog, nullptr, 0, screen().height - 20 * scale(), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Ask(container_, WM_NULL);
+    ASSERT_TRUE(Shows(c.row));
+    TapRow(c.row);
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_EQ(Value(kPathRow), path);
+    HWND opened = Editor();
+    EXPECT_EQ(opened != nullptr, c.opened != nullptr);
+    ASSERT_TRUE(Ask(container_, kFileDialog));
+    const int kFileNameBox = 0x47C;
+    SendMessageTimeoutW(GetDlgItem(dialog, kFileNameBox), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(L"C:\\windows\\hhinput.exe"), SMTO_NORMAL, 5000, nullptr);
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 250 && Ask(container_, kFileDialog); ++i) Sleep(20);
+    Ask(container_, WM_NULL);
+    ASSERT_TRUE(HostAnswers());
+    EXPECT_FALSE(Ask(container_, kFileDialog));
+    EXPECT_EQ(Editor(), opened);
+    if (c.opened) EXPECT_EQ(TextOf(opened), c.opened);
+    // The next tap stores what the editor shows.
+    TapRow(kReadOnlyRow);
+    EXPECT_FALSE(Editor());
+    EXPECT_EQ(Value(kPathRow), path);
+  }
+  EXPECT_EQ(Value(kRealRow), L"1.5");
+  EXPECT_EQ(Changes(), (std::vector<std::wstring>{L"changed 0 9", L"changed 0 9", L"changed 0 8",
+                                                  L"changed 0 9", L"changed 0 9"}));
   EXPECT_EQ(Guards(), L"guards ok");
 }
 
@@ -619,6 +716,30 @@ TEST_P(PropertyListTest, ModalRowsOpenTheirEditorAndOnlyOkWritesTheirValue) {
   Ask(container_, WM_NULL);
   EXPECT_FALSE(Ask(container_, kModalDialog));
   EXPECT_TRUE(Changes().empty());  // the modal kinds send no row change
+  EXPECT_EQ(Guards(), L"guards ok");
+}
+
+// A colour row without a value and a font row without its style bytes are
+// drawn, but a tap on them opens no editor that would read or write what
+// is not there.
+TEST_P(PropertyListTest, AColourWithoutValueAndAFontWithoutStyleBytesOpenNothing) {
+  ASSERT_TRUE(StartHost(2));
+  for (int row : {kColorWithoutValueRow, kFontWithoutStyleRow}) {
+    SCOPED_TRACE(row);
+    TapRow(row);
+    HWND dialog = reinterpret_cast<HWND>(Ask(container_, kModalDialog));
+    EXPECT_FALSE(dialog);
+    if (dialog) PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(HostAnswers());
+  }
+  Image shot;
+  ASSERT_TRUE(Shot(&shot, L"property_rows_without_values"));
+  // The face name still shows at the bottom left.
+  RECT r = RowRect(kFontWithoutStyleRow, 2, true);
+  RECT face = {r.left, (r.top + r.bottom) / 2, r.left + 60 * scale(), r.bottom};
+  EXPECT_GT(Count(shot, face, 0x010101), 10);
+  EXPECT_EQ(Value(kFontWithoutStyleRow), L"Tahoma");
+  EXPECT_TRUE(Changes().empty());
   EXPECT_EQ(Guards(), L"guards ok");
 }
 
