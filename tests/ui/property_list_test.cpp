@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
@@ -31,26 +32,10 @@ struct Screen {
 const Screen kSmall = {L"screen=240x320", 240, 320};
 const Screen kLarge = {L"screen=480x640", 480, 640};
 
-std::wstring TestFolder() {
-  wchar_t path[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, n);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
+using handheld::TestFolder;
 
-std::vector<std::wstring> ReadLines(const std::wstring& path) {
-  std::vector<std::wstring> lines;
-  FILE* f = _wfopen(path.c_str(), L"rt, ccs=UTF-8");
-  if (!f) return lines;
-  wchar_t line[700];
-  for (int i = 0; i < 1000 && fgetws(line, 700, f); ++i) {
-    std::wstring s(line);
-    while (!s.empty() && (s.back() == L'\n' || s.back() == L'\r')) s.pop_back();
-    lines.push_back(s);
-  }
-  fclose(f);
-  return lines;
-}
+// The host's log lines (UTF-8).
+std::vector<std::wstring> ReadLines(const std::wstring& path) { return handheld::ReadWideLines(path, 1000); }
 
 LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   DWORD_PTR result = 0;
