@@ -14,32 +14,12 @@
 #include "cfg/view_page.h"
 #include "platform/ce.h"
 #include "platform/shell.h"
+#include "ui/dialog_class.h"
 #include "ui/property_page_dialog.h"
 
 namespace {
 
 const wchar_t kSheetClass[] = L"Lumora";
-const int kDialogExtraBytes = 32;  // the dialog manager's words
-
-bool ActivateRunningCfg() {
-  HWND running = FindWindowW(kSheetClass, nullptr);
-  if (!running) return false;
-  ShowWindow(running, SW_SHOW);
-  SetForegroundWindow(running);
-  return true;
-}
-
-void RegisterSheetClass(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ce::DefDlgProcW;
-  wc.cbWndExtra = kDialogExtraBytes;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_CFG));
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kSheetClass;
-  RegisterClassW(&wc);
-}
 
 }  // namespace
 
@@ -48,8 +28,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   CfgProfile.Load();
   CfgView.Load();
   CfgLanguage.Load(static_cast<int>(CfgView.language != 0));
-  if (ActivateRunningCfg()) return 0;
-  RegisterSheetClass(instance);
+  if (BringRunningToFront(kSheetClass)) return 0;
+  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_CFG);
   SHInitExtraControls();
 
   ConfigSheet sheet(&CfgLanguage);

@@ -6,29 +6,14 @@
 #include "popup_dialog.h"
 #include "popup_state.h"
 #include "resource.h"
+#include "ui/dialog_class.h"
 
 namespace {
 
-const int kWindowExtraBytes = 32;
-
-void RegisterPopupClass(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = DefDlgProcW;
-  wc.cbWndExtra = kWindowExtraBytes;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_POPUP));
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kPopupClass;
-  RegisterClassW(&wc);
-}
-
 // The toggle: a popup already shown is brought up and told to end.
 bool CloseRunningPopup() {
-  HWND running = FindWindowW(kPopupClass, nullptr);
+  HWND running = BringRunningToFront(kPopupClass);
   if (!running) return false;
-  ShowWindow(running, SW_SHOW);
-  SetForegroundWindow(running);
   SendMessageW(running, WM_QUIT, 0, 0);
   return true;
 }
@@ -36,7 +21,7 @@ bool CloseRunningPopup() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
-  RegisterPopupClass(instance);
+  RegisterDialogClass(instance, kPopupClass, DefDlgProcW, IDI_POPUP);
   Popup.language.module = instance;
   if (CloseRunningPopup()) return 0;
   SHInitExtraControls();

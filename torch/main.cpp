@@ -6,27 +6,22 @@
 #include "common/language_resources.h"
 #include "engine/device_profile.h"
 #include "resource.h"
+#include "platform/ce.h"
 #include "torch_dialog.h"
+#include "ui/dialog_class.h"
 
 namespace {
 
 LanguageResources language;
 
-// A torch already shines: bring it to the front and leave the level alone.
-bool ActivateRunningTorch() {
-  HWND running = FindWindowW(kTorchClass, nullptr);
-  if (!running) return false;
-  ShowWindow(running, SW_SHOW);
-  SetForegroundWindow(running);
-  return true;
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   language.module = instance;
-  if (ActivateRunningTorch()) return 0;
-  RegisterTorchClass(instance);
+  // A torch already shines: bring it to the front and leave the level alone.
+  if (BringRunningToFront(kTorchClass)) return 0;
+  // White from edge to edge: the dialog has no controls and paints nothing.
+  RegisterDialogClass(instance, kTorchClass, ce::DefDlgProcW, 0);
   DeviceProfile profile;
   profile.Load();
   DWORD savedLevel = 0;

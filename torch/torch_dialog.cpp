@@ -1,14 +1,8 @@
 #include "torch_dialog.h"
 
-#include "platform/ce.h"
 #include "platform/shell.h"
 
 const wchar_t kTorchClass[] = L"LumoraTorch";
-
-namespace {
-// The dialog manager keeps its words in the window of a dialog class.
-const int kDialogWindowBytes = 32;
-}  // namespace
 
 TorchDialog::TorchDialog(LanguageResources* language) : DialogBase(language) {}
 
@@ -24,16 +18,4 @@ int TorchDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
   // The lift ends it, not the touch; the base still sees the message.
   if (message == WM_LBUTTONUP) OnOK();
   return DialogBase::HandleMessage(window, message, wParam, lParam);
-}
-
-bool RegisterTorchClass(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ce::DefDlgProcW;
-  wc.cbWndExtra = kDialogWindowBytes;
-  wc.hInstance = instance;
-  // White from edge to edge: the dialog has no controls and paints nothing.
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kTorchClass;
-  return RegisterClassW(&wc) != 0;
 }

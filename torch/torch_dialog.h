@@ -13,7 +13,3 @@ class TorchDialog : public DialogBase {
   int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override;
   int HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
-
-// The window class of the torch's dialog; false when it could not be
-// registered.
-bool RegisterTorchClass(HINSTANCE instance);

@@ -12,6 +12,7 @@
 #include "common/language_resources.h"
 #include "platform/ce.h"
 #include "platform/shell.h"
+#include "ui/dialog_class.h"
 #include "ui/property_sheet.h"
 
 namespace {
@@ -160,17 +161,6 @@ void PutRefusingTabControl(HINSTANCE instance) {
   RegisterClassW(&wc);
 }
 
-void RegisterSheetClass(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ce::DefDlgProcW;  // the class brush paints the dialog, as in Cfg
-  wc.cbWndExtra = DLGWINDOWEXTRA;
-  wc.hInstance = instance;
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kSheetClass;
-  RegisterClassW(&wc);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
@@ -192,7 +182,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   g_language.module = instance;
   g_language.Load(lng ? 1 : 0);
   SHInitExtraControls();
-  RegisterSheetClass(instance);
+  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, 0);  // painted as Cfg's
   if (g_refuseFrom >= 0 || g_noTabControl) PutRefusingTabControl(instance);
 
   HostSheet sheet(&g_language);

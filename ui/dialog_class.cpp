@@ -1,0 +1,21 @@
+#include "ui/dialog_class.h"
+
+bool RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT iconId) {
+  WNDCLASSW wc = {};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = procedure;
+  wc.cbWndExtra = DLGWINDOWEXTRA;  // the dialog manager keeps its words there
+  wc.hInstance = instance;
+  if (iconId) wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(iconId));
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = name;
+  return RegisterClassW(&wc) != 0;
+}
+
+HWND BringRunningToFront(const wchar_t* windowClass) {
+  HWND running = FindWindowW(windowClass, nullptr);
+  if (!running) return nullptr;
+  ShowWindow(running, SW_SHOW);
+  SetForegroundWindow(running);
+  return running;
+}
