@@ -65,34 +65,6 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 // IsWindowVisible answers only for the caller's own desktop.
 bool Visible(HWND window) { return window && (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE); }
 
-struct Search {
-  DWORD process;
-  const wchar_t* windowClass;
-  HWND found;
-};
-
-BOOL CALLBACK FindOwned(HWND window, LPARAM param) {
-  auto* s = reinterpret_cast<Search*>(param);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t name[64] = L"";
-  GetClassNameW(window, name, 64);
-  if (owner != s->process || wcscmp(name, s->windowClass) || !Visible(window)) return TRUE;
-  s->found = window;
-  return FALSE;
-}
-
-// A visible top-level window of that class and process on the handheld's
-// screen, or 0.
-HWND FindOwnedOnScreen(DWORD process, const wchar_t* windowClass) {
-  Search s = {process, windowClass, nullptr};
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
-  if (!desktop) return nullptr;
-  EnumDesktopWindows(desktop, FindOwned, reinterpret_cast<LPARAM>(&s));
-  CloseDesktop(desktop);
-  return s.found;
-}
-
 RECT ScreenRect(HWND window) {
   RECT r = {};
   GetWindowRect(window, &r);
@@ -148,7 +120,7 @@ bool Cfg::Start(DWORD timeoutMs) {
   if (!process_) return false;
   processId_ = GetProcessId(process_);
   for (DWORD start = GetTickCount(); !sheet_; Sleep(10)) {
-    sheet_ = FindOwnedOnScreen(processId_, kSheetClass);
+    sheet_ = handheld_screen::FindOf(processId_, kSheetClass);
     if (WaitForSingleObject(process_, 0) == WAIT_OBJECT_0) return false;
     if (GetTickCount() - start > timeoutMs) return false;
   }
@@ -278,7 +250,7 @@ void Cfg::ChooseInEditor(int index, int storeRow) {
 HWND Cfg::WaitForDialog(DWORD timeoutMs) const {
   // The sheet is of its own class; the editors are plain dialogs.
   for (DWORD start = GetTickCount();; Sleep(20)) {
-    HWND dialog = FindOwnedOnScreen(processId_, L"#32770");
+    HWND dialog = handheld_screen::FindOf(processId_, L"#32770");
     if (dialog || GetTickCount() - start > timeoutMs) return dialog;
   }
 }
@@ -289,7 +261,7 @@ void Cfg::TapControl(HWND dialog, int id) {
 }
 
 HWND Cfg::MenuBar() const {
-  return FindOwnedOnScreen(processId_, L"menu_worker");
+  return handheld_screen::FindOf(processId_, L"menu_worker");
 }
 
 int Cfg::MenuButtonCount() const { return static_cast<int>(Ask(MenuBar(), TB_BUTTONCOUNT)); }

@@ -18,6 +18,7 @@ namespace {
 struct Search {
   const wchar_t* windowClass;
   bool visibleOnly;
+  DWORD process;  // 0: any
   HWND found;
 };
 
@@ -25,14 +26,17 @@ BOOL CALLBACK Match(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   wchar_t name[128];
   if (!GetClassNameW(window, name, 128) || wcscmp(name, search->windowClass)) return TRUE;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (search->process && owner != search->process) return TRUE;
   // IsWindowVisible answers only for the caller's own desktop.
   if (search->visibleOnly && !(GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE)) return TRUE;
   search->found = window;
   return FALSE;
 }
 
-HWND Look(const wchar_t* windowClass, bool visibleOnly) {
-  Search search = {windowClass, visibleOnly, nullptr};
+HWND Look(const wchar_t* windowClass, bool visibleOnly, DWORD process = 0) {
+  Search search = {windowClass, visibleOnly, process, nullptr};
   HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
   if (!desktop) return nullptr;
   EnumDesktopWindows(desktop, Match, reinterpret_cast<LPARAM>(&search));
@@ -105,6 +109,7 @@ void Input(const std::wstring& args) {
 }  // namespace
 
 HWND Find(const wchar_t* windowClass) { return Look(windowClass, true); }
+HWND FindOf(DWORD process, const wchar_t* windowClass) { return Look(windowClass, true, process); }
 
 HWND FindAny(const wchar_t* windowClass) { return Look(windowClass, false); }
 

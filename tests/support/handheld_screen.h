@@ -22,6 +22,8 @@ namespace handheld_screen {
 HANDLE Start(const std::wstring& program, const std::wstring& args);
 // A visible top-level window of that class on the handheld's screen, or 0.
 HWND Find(const wchar_t* windowClass);
+// The same, of that process only.
+HWND FindOf(DWORD process, const wchar_t* windowClass);
 // The same shown or not.
 HWND FindAny(const wchar_t* windowClass);
 // Waits until such a window is visible (answers it) or the time is up (0).

@@ -139,6 +139,16 @@ class PropertyListTest : public ::testing::TestWithParam<Screen> {
     Ask(container_, WM_NULL);
   }
   HWND Editor() { return GetDlgItem(List(), kInlineControlId); }
+  // Taps a path editor's "..." button; the host's file dialog once it is
+  // up, or 0.
+  HWND OpenFileDialog(HWND button) {
+    RECT knob = {};
+    GetWindowRect(button, &knob);
+    handheld_screen::Tap((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2);
+    for (int i = 0; i < 250; ++i, Sleep(20))
+      if (HWND dialog = reinterpret_cast<HWND>(Ask(container_, kFileDialog))) return dialog;
+    return nullptr;
+  }
   // Typed on the handheld's keyboard, as a person types into the open
   // editor; the editor must hold the focus for it to get the keys.
   void Type(const std::wstring& text) {
@@ -474,13 +484,7 @@ TEST_P(PropertyListTest, AFileRowsButtonOpensTheFileDialogAndTheChosenPathIsStor
   ASSERT_TRUE(Shot(&shot, L"property_path_open"));
   for (bool choose : {true, false}) {
     SCOPED_TRACE(choose ? "chosen" : "cancelled");
-    GetWindowRect(button, &knob);
-    handheld_screen::Tap((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2);
-    HWND dialog = nullptr;
-    for (int i = 0; i < 250 && !dialog; ++i) {
-      dialog = reinterpret_cast<HWND>(Ask(container_, kFileDialog));
-      if (!dialog) Sleep(20);
-    }
+    HWND dialog = OpenFileDialog(button);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(IsWindow(editor));  // the button's focus closed nothing
     if (choose) {
@@ -530,14 +534,7 @@ TEST_P(PropertyListTest, TappingTheListUnderTheFileDialogClosesTheFileEditorForG
     ASSERT_TRUE(editor);
     HWND button = FindWindowExW(editor, nullptr, L"Button", nullptr);
     ASSERT_TRUE(button);
-    RECT knob = {};
-    GetWindowRect(button, &knob);
-    handheld_screen::Tap((knob.left + knob.right) / 2, (knob.top + knob.bottom) / 2);
-    HWND dialog = nullptr;
-    for (int i = 0; i < 250 && !dialog; ++i) {
-      dialog = reinterpret_cast<HWND>(Ask(container_, kFileDialog));
-      if (!dialog) Sleep(20);
-    }
+    HWND dialog = OpenFileDialog(button);
     ASSERT_TRUE(dialog);
     // Moved aside, as a person drags it off the rows.
     SetWindowPos(dialog, nullptr, 0, screen().height - 20 * scale(), 0, 0,
@@ -559,7 +556,9 @@ TEST_P(PropertyListTest, TappingTheListUnderTheFileDialogClosesTheFileEditorForG
     ASSERT_TRUE(HostAnswers());
     EXPECT_FALSE(Ask(container_, kFileDialog));
     EXPECT_EQ(Editor(), opened);
-    if (c.opened) EXPECT_EQ(TextOf(opened), c.opened);
+    if (c.opened) {
+      EXPECT_EQ(TextOf(opened), c.opened);
+    }
     // The next tap stores what the editor shows.
     TapRow(kReadOnlyRow);
     EXPECT_FALSE(Editor());
