@@ -52,7 +52,9 @@ class CfgPagesReachTest : public CfgTest {
   virtual bool sip() const { return false; }
   void SetUp() override {
     CfgTest::SetUp();
-    if (sip()) ASSERT_TRUE(handheld::Device(L"sip=on"));
+    if (sip()) {
+      ASSERT_TRUE(handheld::Device(L"sip=on"));
+    }
   }
   void TearDown() override {
     CfgTest::TearDown();
@@ -80,7 +82,9 @@ class CfgPagesReachTest : public CfgTest {
     RECT b = ScreenRect(bar);
     EXPECT_TRUE(Inside(b, screenRect));
     HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
-    if (Visible(panel)) EXPECT_LE(ScreenRect(panel).bottom, b.top) << "the panel covers the menu bar";
+    if (Visible(panel)) {
+      EXPECT_LE(ScreenRect(panel).bottom, b.top) << "the panel covers the menu bar";
+    }
     ASSERT_EQ(cfg.MenuButtonCount(), 2);
     EXPECT_EQ(cfg.MenuButtonText(0), L"Применить");
     EXPECT_EQ(cfg.MenuButtonText(1), L"Отмена");
@@ -122,8 +126,9 @@ class CfgPagesReachTest : public CfgTest {
     ASSERT_GT(count, 0);
     RECT first = cfg.RowOnScreen(0);
     // More rows than the list shows: a person needs its scroll bar.
-    if (static_cast<int>(first.bottom - first.top) * count > client.bottom)
+    if (static_cast<int>(first.bottom - first.top) * count > client.bottom) {
       EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) << "rows beyond the list and no scroll bar";
+    }
     for (int row = 0; row < count; ++row) {
       SCOPED_TRACE(row);
       RECT r = cfg.RowOnScreen(row);

@@ -101,7 +101,9 @@ TEST_P(TodaySwitchTest, YesPutsTheItemOnTheTodayScreenNoTakesItOffAndAnUnchanged
     } else {
       EXPECT_LT(pixels, 10) << "nothing left where the item was";
     }
-    if (s.ok) EXPECT_TRUE(TaskbarLeftCfg()) << "the taskbar still shows Cfg's Done button";
+    if (s.ok) {
+      EXPECT_TRUE(TaskbarLeftCfg()) << "the taskbar still shows Cfg's Done button";
+    }
     Shot(s.shot);
   }
   EXPECT_EQ(TodayValue(L"Enabled"), 1u);

@@ -751,8 +751,9 @@ TEST_F(LevelBarTest, DragToTheRightNeverGoesBack) {
         bar.OnMouse(WM_LBUTTONUP, At(bar.barLeft + bar.barWidth, bar.barTop + 1));
         EXPECT_EQ(0, falls);
         EXPECT_EQ(r.max, before);
-        if (r.max - r.min <= bar.travel)
+        if (r.max - r.min <= bar.travel) {
           EXPECT_EQ(seen.size(), size_t(std::count(seen.begin(), seen.end(), true)));
+        }
         if (!large && r.max == 100) ++row;
       }
     }
