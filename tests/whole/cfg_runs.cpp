@@ -3,6 +3,7 @@
 #include "engine/device_profile.h"
 #include "tests/cfg/cfg_driver.h"
 #include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
 #include "view/view_settings.h"
 
 namespace whole {
@@ -53,6 +54,10 @@ Ending Close(cfg_driver::Cfg& cfg, bool shown) {
   if (!cfg.process()) return e;
   long code = cfg.WaitForExit(10000);
   if (cfg.Running()) {
+    // What a person saw then, for whoever reads the failure.
+    today_screen::Image shot;
+    if (handheld_screen::Grab(&shot))
+      shot.Save((L"cfg_still_running_" + std::to_wstring(GetTickCount())).c_str());
     e.outcome = Outcome::Hung;
     return e;
   }
