@@ -1,7 +1,7 @@
 // Stylus input on the bar: jumps, steps and drags turned into levels that
 // are written at once.
-#include "engine/level_steps.h"
 #include "view/level_bar.h"
+#include "view/level_step.h"
 
 namespace {
 const UINT kMouseMove = 0x200;
@@ -23,8 +23,7 @@ void LevelBar::OnMouse(UINT message, LPARAM lParam) {
   bool follow = dragging != 0;
   if (message == kMouseDown && x >= barLeft && x <= barLeft + barWidth && y >= barTop &&
       y <= barBottom) {
-    DWORD level = CurrentLevel;
-    int t = LevelToX(level);
+    int t = LevelToX(CurrentLevel);
     if (settings_->tapMode != TapSlider) {
       dragging = 1;
       follow = true;
@@ -33,10 +32,7 @@ void LevelBar::OnMouse(UINT message, LPARAM lParam) {
       grabOffset = x - t;
       follow = true;
     } else {
-      DWORD next = x > t ? StepLevelUp(level, profile_->maxLevel, profile_->step)
-                         : StepLevelDown(level, profile_->minLevel, profile_->step);
-      CurrentLevel = next;
-      profile_->SetLevel(next);
+      StepAndWriteLevel(profile_, x > t ? StepTowardMax : StepTowardMin);
     }
   }
   if (!follow) return;
