@@ -195,7 +195,7 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   previousLevel = level;
   HKEY key;
   if (!OpenSettingsKey(true, &key)) return 0;
-  WriteDwordValue(key, L"Prv", previousLevel);
+  WriteDwordValue(key, kPreviousLevelValue, previousLevel);
   RegCloseKey(key);
   return 1;
 }
