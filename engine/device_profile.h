@@ -63,7 +63,3 @@ class DeviceProfile {
 
 // The settings value of the last level set on battery (previousLevel).
 extern const wchar_t kPreviousLevelValue[];
-
-int IsOnExternalPower();
-void WriteRegisterLevel(DeviceProfile* profile, DWORD level);
-DWORD ReadRegisterLevel();

@@ -2,6 +2,8 @@
 
 #include "device_profile.h"
 #include "platform/ce.h"
+#include "power_source.h"
+#include "register_level.h"
 #include "registry_values.h"
 #include "settings_key.h"
 
@@ -135,18 +137,12 @@ DWORD GetRegistryLevel(const DeviceProfile& p, bool onPower) {
 
 }  // namespace
 
-int IsOnExternalPower() {
-  SYSTEM_POWER_STATUS_EX status;
-  if (!GetSystemPowerStatusEx(&status, FALSE)) return 0;
-  return (status.ACLineStatus & 1) != 0;
-}
-
 int DeviceProfile::SetLevel(DWORD level) {
   bool onPower = IsOnExternalPower() != 0;
   bool done = false;
   switch (method) {
     case PwmRegister:
-      WriteRegisterLevel(this, level);
+      WriteRegisterLevel(registerAddress, level);
       done = true;
       break;
     case BacklightDriver:
