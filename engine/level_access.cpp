@@ -11,7 +11,13 @@ namespace {
 
 const wchar_t kStreamDriver[] = L"BKL1:";
 const DWORD kStreamCode = 0x3000014;
-const int kBacklightEscape = 10000;
+// The first word of the records the drivers take.
+const DWORD kStreamQueryLevel = 11;   // {11, 0}: the driver answers in word 1
+const DWORD kStreamSetLevel = 12;     // {12, setting}
+const DWORD kDriverCommandLevel = 2;  // {2, level}, method 4's control code
+const DWORD kEscapeSetLevel = 3;      // {3, level}, the display escape
+// The stream driver's own scale runs from 0, the brightest, to this.
+const DWORD kStreamScaleEnd = 10;
 
 // The root a stored "Key" names. Only 0 and 1 name one; any other value
 // leaves the profile without a registry branch rather than guessing.
@@ -47,7 +53,7 @@ HANDLE OpenStreamDriver() {
 bool SetDriverLevel(DWORD level) {
   HANDLE driver = OpenStreamDriver();
   if (driver == INVALID_HANDLE_VALUE) return false;
-  DWORD record[2] = {12, 10 - level};
+  DWORD record[2] = {kStreamSetLevel, kStreamScaleEnd - level};
   DWORD returned = 0;
   ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
                       nullptr);
@@ -58,13 +64,13 @@ bool SetDriverLevel(DWORD level) {
 DWORD GetDriverLevel() {
   HANDLE driver = OpenStreamDriver();
   if (driver == INVALID_HANDLE_VALUE) return 0;
-  DWORD record[2] = {11, 0};
+  DWORD record[2] = {kStreamQueryLevel, 0};
   DWORD returned = 0;
   // The driver answers in word 1 of the input record itself.
   ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
                       nullptr);
   ce::CloseHandle(driver);
-  return record[1] <= 10 ? 10 - record[1] : 0;
+  return record[1] <= kStreamScaleEnd ? kStreamScaleEnd - record[1] : 0;
 }
 
 void SignalBacklightChange() {
@@ -75,7 +81,7 @@ void SignalBacklightChange() {
 }
 
 void SendEscape(DWORD sent) {
-  DWORD record[2] = {3, sent};
+  DWORD record[2] = {kEscapeSetLevel, sent};
   DWORD answer = 0;
   HDC screen = ce::GetDC(nullptr);
   ce::ExtEscape(screen, kBacklightEscape, sizeof(record),
@@ -92,7 +98,7 @@ DWORD DriveStreamDriver(const DeviceProfile& p, bool onPower, DWORD level, DWORD
   DWORD code = onPower ? p.powerIoCode : p.batteryIoCode;
   DWORD returned = 0;
   if (p.method == RegistryAndDriverCommand) {
-    DWORD record[2] = {2, sent};
+    DWORD record[2] = {kDriverCommandLevel, sent};
     ce::DeviceIoControl(driver, code, record, sizeof(record), nullptr, 0, &returned, nullptr);
   } else {
     level = sent;
