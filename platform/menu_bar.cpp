@@ -17,9 +17,6 @@ namespace {
 using menu_bar::Window;
 
 const wchar_t kClass[] = L"menu_worker";
-// The record as the 32-bit device lays it out; callers may also give the
-// size of this build's record.
-const DWORD kDeviceRecordSize = 36;
 
 HINSTANCE ThisModule() {
   HMODULE module = nullptr;
@@ -29,7 +26,7 @@ HINSTANCE ThisModule() {
 }
 
 bool ReadTemplate(HINSTANCE resources, UINT id, menu_bar::Template* out) {
-  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (!found) return false;
   DWORD bytes = SizeofResource(resources, found);
   HGLOBAL loaded = LoadResource(resources, found);
@@ -231,7 +228,7 @@ bool RegisterBarClass(HINSTANCE module) {
   if (GetClassInfoW(module, kClass, &wc)) return true;
   wc.lpfnWndProc = BarProc;
   wc.hInstance = module;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClass;
   return RegisterClassW(&wc) != 0;
 }
@@ -244,7 +241,7 @@ HFONT BarFont(int height) {
 }  // namespace
 
 BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
-  if (!info || (info->cbSize != kDeviceRecordSize && info->cbSize != sizeof(*info))) return FALSE;
+  if (!info || (info->cbSize != kDeviceMenuBarInfoSize && info->cbSize != sizeof(*info))) return FALSE;
   info->hwndMB = nullptr;
   if (!info->hwndParent || !IsWindow(info->hwndParent)) return FALSE;
   auto* w = new (std::nothrow) Window();
