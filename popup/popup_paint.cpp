@@ -2,12 +2,9 @@
 // the window in one go, so the bar never flickers while it is dragged.
 #include "popup_dialog.h"
 
+#include "common/product_title.h"
 #include "popup_state.h"
 #include "view/bar_font.h"
-
-namespace {
-const wchar_t kTitle[] = L"Lumora 1.4.3";
-}  // namespace
 
 int PopupDialog::PaintWindow() {
   RECT client;
@@ -37,7 +34,7 @@ void PopupDialog::DrawContent(HDC memory, const RECT& client) {
   HGDIOBJ oldFont = SelectObject(memory, font);
   RECT title = {5, 5, bar.barWidth, s.fontSize + 5};
   SetTextColor(memory, s.colors[PopupText]);
-  DrawTextW(memory, kTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
+  DrawTextW(memory, kProductTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
   SelectObject(memory, oldFont);
   DeleteObject(font);
 

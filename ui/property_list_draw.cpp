@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "ui/font_style.h"
+#include "ui/property_page_dialog.h"
 #include "ui/property_list.h"
 #include "view/view_settings.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 const COLORREF kOddRowFill = 0xF0F0F0;
 const COLORREF kEvenRowFill = 0xFFFFFF;
-const UINT kBoldLetter = 5555;      // "Ж"
-const UINT kItalicLetter = 5557;    // "К "
-const UINT kSmoothedLetter = 5559;  // "Ч"
 const BYTE kClearTypeQuality = 5;
 
 struct RowColors {
@@ -66,11 +64,11 @@ void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t
   int right = r.right - 5 * scale;
   LOGFONTW smoothed = caption;
   smoothed.lfQuality = kClearTypeQuality;
-  DrawStylePiece(dc, smoothed, t, right, text(kSmoothedLetter), style.smoothed ? colors.text : colors.inactive);
+  DrawStylePiece(dc, smoothed, t, right, text(IDS_LETTER_SMOOTHED), style.smoothed ? colors.text : colors.inactive);
   right -= 20 * scale;
   LOGFONTW italic = caption;
   italic.lfItalic = TRUE;
-  DrawStylePiece(dc, italic, t, right, text(kItalicLetter), style.italic ? colors.text : colors.inactive);
+  DrawStylePiece(dc, italic, t, right, text(IDS_LETTER_ITALIC), style.italic ? colors.text : colors.inactive);
   right -= 20 * scale;
   // The bold letter and the size share one font.
   LOGFONTW upright = caption;
@@ -81,7 +79,7 @@ void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t
   RECT box = t;
   box.right = right;
   SetTextColor(dc, style.bold ? colors.text : colors.inactive);
-  DrawTextW(dc, text(kBoldLetter), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  DrawTextW(dc, text(IDS_LETTER_BOLD), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
   wchar_t size[8];
   swprintf(size, 8, L"%d", static_cast<int>(style.size));
   box.right -= 25 * scale;
