@@ -3,25 +3,19 @@
 #include "view/level_bar.h"
 #include "view/level_step.h"
 
-namespace {
-const UINT kMouseMove = 0x200;
-const UINT kMouseDown = 0x201;
-const UINT kMouseUp = 0x202;
-}  // namespace
-
 void LevelBar::OnMouse(UINT message, LPARAM lParam) {
   // Client coordinates, unsigned 16-bit each; a 64-bit lParam's upper half
   // carries nothing.
   int x = static_cast<int>(lParam & 0xFFFF);
   int y = static_cast<int>((lParam >> 16) & 0xFFFF);
-  if (message == kMouseUp) {
+  if (message == WM_LBUTTONUP) {
     dragging = 0;
     grabOffset = 0;
     return;
   }
-  if (message != kMouseDown && message != kMouseMove) return;
+  if (message != WM_LBUTTONDOWN && message != WM_MOUSEMOVE) return;
   bool follow = dragging != 0;
-  if (message == kMouseDown && x >= barLeft && x <= barLeft + barWidth && y >= barTop &&
+  if (message == WM_LBUTTONDOWN && x >= barLeft && x <= barLeft + barWidth && y >= barTop &&
       y <= barBottom) {
     int t = LevelToX(CurrentLevel);
     if (settings_->tapMode != TapSlider) {
