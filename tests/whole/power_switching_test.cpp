@@ -7,6 +7,8 @@
 // query, the panel, the driver's record and the remembered level.
 #include <gtest/gtest.h>
 
+#include <stdint.h>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,12 @@ class PowerSwitching : public ::testing::Test {
     handheld::ClearSettings();
     handheld::Device(L"reset");
   }
+  // The Today item as the screen shows it.
+  static std::vector<uint32_t> ItemPixels() {
+    today_screen::Image shot;
+    today_screen::Grab(today_screen::Item(0), &shot);
+    return shot.pixels;
+  }
   static void Shot(const wchar_t* name) {
     today_screen::Image shot;
     if (handheld_screen::Grab(&shot)) shot.Save(name);
@@ -120,6 +128,8 @@ TEST_F(PowerSwitching, ALevelSetOnBatteryByAnyDeliverableStays) {
     mark = Mark();
     EXPECT_EQ(6u, PopupKey(L"left", 6)) << "the popup's left arrow";
     EXPECT_TRUE(Holds(6, mark)) << "the popup's left arrow";
+    std::vector<uint32_t> atSix = ItemPixels();
+    ASSERT_FALSE(atSix.empty()) << "the item could not be grabbed";
 
     mark = Mark();
     HANDLE torch = handheld_screen::Start(std::wstring(handheld::kInstallFolder) + L"torch.exe", L"");
@@ -132,6 +142,7 @@ TEST_F(PowerSwitching, ALevelSetOnBatteryByAnyDeliverableStays) {
     EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(torch, 10000));
     CloseHandle(torch);
     EXPECT_TRUE(Holds(6, mark)) << "after the torch";
+    EXPECT_TRUE(ItemPixels() == atSix) << "the item shows the level the torch put back";
     Shot(switching ? L"switching_after_torch" : L"switching_off_after_torch");
 
     DWORD remembered = 0;
@@ -160,6 +171,8 @@ TEST_F(PowerSwitching, TurningItOnInCfgKeepsTheLevelTheHandheldHas) {
   ASSERT_TRUE(Holds(8, Mark()));
   DWORD remembered = 0;
   ASSERT_FALSE(Remembered(&remembered)) << "nothing is remembered with switching off";
+  std::vector<uint32_t> before = ItemPixels();
+  ASSERT_FALSE(before.empty()) << "the item could not be grabbed";
   size_t mark = Mark();
   ASSERT_TRUE(ApplyWithCfg(kPowerLevel));
   EXPECT_EQ(kPowerLevel, [] {
@@ -168,6 +181,7 @@ TEST_F(PowerSwitching, TurningItOnInCfgKeepsTheLevelTheHandheldHas) {
     return v;
   }()) << "Cfg saved the level for external power";
   EXPECT_TRUE(Holds(8, mark)) << "the apply darkened the screen";
+  EXPECT_TRUE(ItemPixels() == before) << "the item shows another level after the apply";
   Shot(L"switching_turned_on_in_cfg");
   EXPECT_TRUE(Remembered(&remembered));
   EXPECT_EQ(8u, remembered);
