@@ -25,6 +25,7 @@
 #include "tests/support/png_image.h"
 #include "tests/support/today_screen.h"
 #include "ui/editor_dialogs.h"
+#include "view/settings_event.h"
 
 namespace {
 
@@ -106,14 +107,6 @@ void SetDword(const wchar_t* name, DWORD value) {
   handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, value);
 }
 
-// What Cfg's apply does for the running readers: the settings-changed event.
-void SignalSettingsChanged() {
-  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
-  if (!e) return;
-  SetEvent(e);
-  CloseHandle(e);
-}
-
 RECT ScreenRect(HWND window) {
   RECT r = {};
   GetWindowRect(window, &r);
@@ -154,7 +147,7 @@ void TodayScreen() {
   {
     SettingAside skin(L"Skn");
     handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
-    SignalSettingsChanged();
+    SignalSettingsChange();  // as Cfg's apply tells the running readers
     today_screen::Refresh();
     Shot(L"today_gdi");
   }
@@ -213,7 +206,8 @@ void Configuration(const std::wstring& prefix, bool everything) {
     else
       Missed(L"cfg_input_panel");
     handheld::Device(L"sip=off");
-    handheld_screen::WaitGone(shell_meeting::kSipClass);
+    // The panel is hidden, not destroyed.
+    for (int i = 0; i < 500 && handheld_screen::Find(shell_meeting::kSipClass); ++i) Sleep(20);
   }
   Editor(cfg, kViewPage, kFontRow, prefix + L"editor_font");
   if (everything) Editor(cfg, kColoursPage, kBarLeftRow, prefix + L"editor_colour");
