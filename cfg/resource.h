@@ -28,6 +28,9 @@
 #define IDS_TAB_ABOUT 5507
 
 // Choice texts.
+// "None" of the units and thumb choices; the built-in text is that of "no"
+// (IDS_NO, common/shared_resource_ids.h).
+#define IDS_NONE 595
 #define IDS_THUMB_RECTANGLE 551
 #define IDS_THUMB_ROUNDED 553
 #define IDS_THUMB_ELLIPSE 555

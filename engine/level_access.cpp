@@ -201,3 +201,11 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   RegCloseKey(key);
   return 1;
 }
+
+int DeviceProfile::LoadPreviousLevel() {
+  HKEY key;
+  if (!OpenSettingsKey(false, &key)) return 0;
+  bool stored = ReadDwordValue(key, kPreviousLevelValue, &previousLevel, AnyType);
+  RegCloseKey(key);
+  return stored;
+}
