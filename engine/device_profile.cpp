@@ -3,7 +3,6 @@
 #include <string.h>
 
 #include "library_function.h"
-#include "settings_key.h"
 #include "stored_fields.h"
 
 DeviceProfile::DeviceProfile() {
@@ -59,24 +58,15 @@ ProfileFields FieldsOf(DeviceProfile& p) {
 const wchar_t kPreviousLevelValue[] = L"Prv";
 
 int DeviceProfile::Load() {
-  HKEY key;
-  if (!OpenSettingsKey(false, &key)) return 0;
-  ReadFields(key, FieldsOf(*this).at);
+  if (!LoadSettingsRecord(FieldsOf(*this).at)) return 0;
   if (method == VendorLibrary)
     BindVendorLibrary();
   else
     ReleaseVendorLibrary();
-  RegCloseKey(key);
   return 1;
 }
 
-int DeviceProfile::Save() {
-  HKEY key;
-  if (!OpenSettingsKey(true, &key)) return 0;
-  WriteFields(key, FieldsOf(*this).at);
-  RegCloseKey(key);
-  return 1;
-}
+int DeviceProfile::Save() { return SaveSettingsRecord(FieldsOf(*this).at); }
 
 int DeviceProfile::BindVendorLibrary() {
   ReleaseVendorLibrary();

@@ -1,5 +1,7 @@
 #include "stored_fields.h"
 
+#include "settings_key.h"
+
 namespace {
 
 void ReadField(HKEY key, const StoredField& f) {
@@ -30,11 +32,19 @@ void WriteField(HKEY key, const StoredField& f) {
 
 }  // namespace
 
-void ReadFields(HKEY key, const StoredField* fields, int count) {
+bool LoadSettingsRecord(const StoredField* fields, int count) {
+  HKEY key;
+  if (!OpenSettingsKey(false, &key)) return false;
   for (int i = 0; i < count; ++i) ReadField(key, fields[i]);
+  RegCloseKey(key);
+  return true;
 }
 
-void WriteFields(HKEY key, const StoredField* fields, int count) {
+bool SaveSettingsRecord(const StoredField* fields, int count) {
+  HKEY key;
+  if (!OpenSettingsKey(true, &key)) return false;
   for (int i = 0; i < count; ++i)
     if (fields[i].saving == Saved) WriteField(key, fields[i]);
+  RegCloseKey(key);
+  return true;
 }

@@ -40,15 +40,18 @@ inline StoredField Bytes(const wchar_t* name, BYTE* first, BYTE* second, BYTE* t
   return {name, ByteFields, rule, saving, nullptr, 0, nullptr, {first, second, third, fourth}};
 }
 
-void ReadFields(HKEY key, const StoredField* fields, int count);
-// Only the fields marked Saved.
-void WriteFields(HKEY key, const StoredField* fields, int count);
+// Both records live in the settings key (settings_key.h).
+// Reads every field; false when the key cannot be opened (nothing read).
+bool LoadSettingsRecord(const StoredField* fields, int count);
+// Writes the fields marked Saved, creating the key when missing; false when
+// it cannot be opened or created (nothing written).
+bool SaveSettingsRecord(const StoredField* fields, int count);
 
 template <int Count>
-void ReadFields(HKEY key, const StoredField (&fields)[Count]) {
-  ReadFields(key, fields, Count);
+bool LoadSettingsRecord(const StoredField (&fields)[Count]) {
+  return LoadSettingsRecord(fields, Count);
 }
 template <int Count>
-void WriteFields(HKEY key, const StoredField (&fields)[Count]) {
-  WriteFields(key, fields, Count);
+bool SaveSettingsRecord(const StoredField (&fields)[Count]) {
+  return SaveSettingsRecord(fields, Count);
 }

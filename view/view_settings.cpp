@@ -1,7 +1,6 @@
 #include "view_settings.h"
 
 #include "engine/bounded_text.h"
-#include "engine/settings_key.h"
 #include "engine/stored_fields.h"
 
 bool LargeScreen = false;
@@ -76,18 +75,6 @@ SettingsFields FieldsOf(ViewSettings& s) {
 
 }  // namespace
 
-int ViewSettings::Load() {
-  HKEY key;
-  if (!OpenSettingsKey(false, &key)) return 0;
-  ReadFields(key, FieldsOf(*this).at);
-  RegCloseKey(key);
-  return 1;
-}
+int ViewSettings::Load() { return LoadSettingsRecord(FieldsOf(*this).at); }
 
-int ViewSettings::Save() {
-  HKEY key;
-  if (!OpenSettingsKey(true, &key)) return 0;
-  WriteFields(key, FieldsOf(*this).at);
-  RegCloseKey(key);
-  return 1;
-}
+int ViewSettings::Save() { return SaveSettingsRecord(FieldsOf(*this).at); }
