@@ -5,20 +5,39 @@
 #pragma once
 #include <windows.h>
 
-// A pen, brush, font or bitmap made here; null when its making failed.
-template <typename Handle>
-class OwnedGdi {
+// A handle made here and released by Release at the end of the block; null
+// when its making failed.
+template <typename Handle, typename Release>
+class ScopedHandle {
  public:
-  explicit OwnedGdi(Handle handle) : handle_(handle) {}
-  ~OwnedGdi() {
-    if (handle_) DeleteObject(handle_);
+  explicit ScopedHandle(Handle handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (handle_) Release()(handle_);
   }
-  OwnedGdi(const OwnedGdi&) = delete;
-  OwnedGdi& operator=(const OwnedGdi&) = delete;
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
   operator Handle() const { return handle_; }
 
  private:
   Handle handle_;
+};
+
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct DeleteMemoryDc {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+// A pen, brush, font or bitmap made here.
+template <typename Handle>
+using OwnedGdi = ScopedHandle<Handle, DeleteGdiObject>;
+
+// A memory device context like `compatibleWith`, made here.
+class MemoryDc : public ScopedHandle<HDC, DeleteMemoryDc> {
+ public:
+  explicit MemoryDc(HDC compatibleWith)
+      : ScopedHandle<HDC, DeleteMemoryDc>(CreateCompatibleDC(compatibleWith)) {}
 };
 
 // One slot of a device context (its pen, brush, font or bitmap): what was
@@ -42,19 +61,4 @@ class SelectedGdi {
  private:
   HDC dc_;
   HGDIOBJ original_;
-};
-
-// A memory device context made here, deleted at the end of the block.
-class MemoryDc {
- public:
-  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-  ~MemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  operator HDC() const { return dc_; }
-
- private:
-  HDC dc_;
 };
