@@ -4,8 +4,6 @@
 #include "cfg/resource.h"
 #include "cfg/row_plan.h"
 
-ColoursPage::ColoursPage(LanguageResources* language) : PropertyPage(language) {}
-
 int ColoursPage::FillRows() {
   COLORREF* c = CfgView.colors;
   // The bar's slots, 0 to 5; the popup's two are on the Popup page.

@@ -11,8 +11,6 @@ const int kSecondsDigits = 4;
 
 }  // namespace
 
-PopupPage::PopupPage(LanguageResources* language) : PropertyPage(language) {}
-
 int PopupPage::FillRows() {
   ViewSettings& v = CfgView;
   const RowPlan rows[] = {

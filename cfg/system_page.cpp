@@ -22,8 +22,6 @@ const int kLevelDigits = 4;
 
 }  // namespace
 
-SystemPage::SystemPage(LanguageResources* language) : PropertyPage(language) {}
-
 int SystemPage::FillRows() {
   ReadOemName();
   DeviceProfile& p = CfgProfile;

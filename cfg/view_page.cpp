@@ -12,8 +12,6 @@ const int kFontNameUnits = 31;
 
 }  // namespace
 
-ViewPage::ViewPage(LanguageResources* language) : PropertyPage(language) {}
-
 int ViewPage::FillRows() {
   ViewSettings& v = CfgView;
   const RowPlan rows[] = {
