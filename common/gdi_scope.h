@@ -5,14 +5,14 @@
 #pragma once
 #include <windows.h>
 
-// A handle made here and released by Release at the end of the block; null
+// A handle made here and handed to Deleter at the end of the block; null
 // when its making failed.
-template <typename Handle, typename Release>
+template <typename Handle, typename Deleter>
 class ScopedHandle {
  public:
   explicit ScopedHandle(Handle handle) : handle_(handle) {}
   ~ScopedHandle() {
-    if (handle_) Release()(handle_);
+    if (handle_) Deleter()(handle_);
   }
   ScopedHandle(const ScopedHandle&) = delete;
   ScopedHandle& operator=(const ScopedHandle&) = delete;
