@@ -127,6 +127,16 @@ bool Cfg::Start(DWORD timeoutMs) {
   return Wait(timeoutMs, PageShown, *this);
 }
 
+bool Cfg::Attach(DWORD timeoutMs) {
+  for (DWORD start = GetTickCount(); !sheet_; Sleep(10)) {
+    sheet_ = handheld_screen::Find(kSheetClass);
+    if (GetTickCount() - start > timeoutMs) return false;
+  }
+  GetWindowThreadProcessId(sheet_, &processId_);
+  process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, processId_);
+  return process_ && Wait(timeoutMs, PageShown, *this);
+}
+
 long Cfg::WaitForExit(DWORD timeoutMs) {
   if (!process_ || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;

@@ -36,6 +36,9 @@ class Cfg {
   // Starts Cfg.exe and waits until its sheet shows a page (a list page
   // with its rows, or the About page); false when it did not.
   bool Start(DWORD timeoutMs = 15000);
+  // The same for a Cfg.exe that another program started (the popup's
+  // "Настройка", the Today item's menu): waits for its sheet to show.
+  bool Attach(DWORD timeoutMs = 15000);
   // Waits for the process to end; its exit code, or -1 after the wait.
   long WaitForExit(DWORD timeoutMs = 10000);
   bool Running() const;
