@@ -33,6 +33,7 @@ class TaskBar {
   void OnPaint();
   void OnStylusDown(LPARAM lParam);
   void OnStylusUp(LPARAM lParam);
+  void BringToday();
   LRESULT OnCopyData(const COPYDATASTRUCT* data);
   void OnDestroy();
 
@@ -197,8 +198,15 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
   if (pressed == kNoPart || at != pressed) return;
   if (pressed == kDonePart && view_.done && followed_ && IsWindowEnabled(followed_))
     PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-  if (pressed == kStartPart) SetForegroundWindow(today_);
+  if (pressed == kStartPart) BringToday();
   if (pressed == kSipPart && view_.sip) input_panel::Toggle();
+}
+
+// The Today screen over every program, in front: activating it alone
+// leaves it under the programs' windows here.
+void TaskBar::BringToday() {
+  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(today_);
 }
 
 // A grab request as the Today screen takes one, for the bar itself.

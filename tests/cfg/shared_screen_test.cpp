@@ -14,10 +14,12 @@
 
 #include "simulator/hw_state.h"
 #include "simulator/taskbar.h"
+#include "simulator/taskbar_layout.h"
 #include "simulator/today_shell.h"
 #include "tests/cfg/cfg_fixture.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
+#include "ui/editor_dialogs.h"
 
 namespace cfg_test {
 namespace {
@@ -189,6 +191,16 @@ class SharedScreenTest : public CfgTest {
     return s.sip != 0;
   }
 
+  // The popup has reloaded once it took the settings-changed event.
+  bool WaitForPopupReload() { return WaitUntil([&] { return !EventSet(); }); }
+
+  // The point of a taskbar part: the start flag or the round "ok".
+  POINT TaskBarPart(taskbar::Part part) const {
+    taskbar::Parts parts = taskbar::Layout(screen().width, Bar(), true, true, true);
+    const taskbar::Box& box = part == taskbar::kStartPart ? parts.start : parts.done;
+    return {(box.left + box.right) / 2, Bar() / 2};
+  }
+
   static bool WaitForApplies(DWORD count, DWORD timeoutMs = 5000) {
     for (DWORD start = GetTickCount(); Setting(L"Apl", 0) != count; Sleep(20))
       if (GetTickCount() - start > timeoutMs) return false;
@@ -222,7 +234,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
                                              << StackText();
     EXPECT_EQ(handheld_screen::Find(kPopupClass), popup) << "the popup was closed by the tap";
     // The popup reloads after the apply; Cfg stays the program in use.
-    EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg_->sheet()), 1500));
+    EXPECT_TRUE(WaitForPopupReload());
+    EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg_->sheet())));
     cfg_->TapCancel();
     EXPECT_EQ(cfg_->WaitForExit(), 0);
     EXPECT_TRUE(WaitForApplies(applies + 1, 0)) << "Отмена went elsewhere";
@@ -236,6 +249,86 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
       CloseHandle(process);
     }
   }
+}
+
+// The colour editor open over the sheet: the sheet's menu bar stays in
+// sight, but neither its "Отмена" and "Применить" nor the taskbar's ok reach
+// the sheet under the editor; Cfg started again brings the editor forward
+// above its sheet; once the editor is closed the bar works again.
+TEST_P(SharedScreenTest, AValueEditorHoldsItsSheet) {
+  Cfg& cfg = StartCfg();
+  ASSERT_TRUE(cfg.TapTab(kColoursTab));
+  cfg.TapRow(kBarLeftRow);
+  HWND editor = cfg.WaitForDialog();
+  ASSERT_NE(editor, nullptr) << "no colour editor";
+  std::wstring caption = Cfg::Text(editor);
+  EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg.sheet()))) << "the sheet's bar stays under its editor";
+  EXPECT_TRUE(WaitUntil([&] { return TaskBarTitle() == caption; })) << "the editor is in front";
+  EXPECT_FALSE(TaskBarState() & taskbar::kDoneShown) << "no ok for the sheet under its editor";
+  Shot("shared_editor_over_sheet");
+  DWORD applies = Setting(L"Apl", 0);
+  cfg.TapCancel();
+  cfg.TapApply();
+  // A tap the editor takes comes after whatever the bar posted.
+  Cfg::TapControl(editor, IDC_COLOR_TEXT);
+  EXPECT_TRUE(cfg.Running());
+  EXPECT_TRUE(Shown(cfg.sheet())) << "Отмена ended the sheet under its editor";
+  EXPECT_TRUE(Shown(editor));
+  EXPECT_EQ(Setting(L"Apl", 0), applies) << "Применить saved from under the editor";
+
+  // The Today screen over Cfg, then Cfg started again: the editor comes
+  // forward over its sheet and takes the stylus.
+  POINT start = TaskBarPart(taskbar::kStartPart);
+  handheld_screen::Tap(start.x, start.y);
+  EXPECT_TRUE(WaitUntil([&] { return ClassOf(TopAt(screen().width / 2, screen().height / 2)) == today::kWindowClass; }))
+      << StackText();
+  EXPECT_EQ(cfg_driver::RunSecond(), 0);
+  RECT e = {};
+  GetWindowRect(editor, &e);
+  EXPECT_TRUE(WaitUntil([&] { return TopAt((e.left + e.right) / 2, (e.top + e.bottom) / 2) == editor; }))
+      << StackText();
+  EXPECT_EQ(TopAt(screen().width / 2, Bar() + 4), cfg.sheet()) << "the sheet under its editor\n" << StackText();
+  EXPECT_TRUE(WaitUntil([&] { return TaskBarTitle() == caption; })) << "the editor is in front";
+  EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg.sheet())));
+  Shot("shared_editor_brought_forward");
+
+  Cfg::TapControl(editor, IDCANCEL);
+  EXPECT_TRUE(WaitUntil([&] { return !Shown(editor) || !IsWindow(editor); }));
+  cfg.TapApply();
+  EXPECT_TRUE(WaitForApplies(applies + 1)) << "the bar works again once the editor is closed";
+  CancelCfg();
+}
+
+// The popup open and Cfg in front: each apply makes the popup reload and
+// come to the top, but Cfg stays the window in front, so the taskbar's ok
+// stays where it was and a tap on it ends Cfg (never the input panel).
+TEST_P(SharedScreenTest, APopupReloadLeavesTheProgramInUseInFront) {
+  HWND popup = OpenPopup();
+  ASSERT_NE(popup, nullptr);
+  Cfg& cfg = StartCfg();
+  ASSERT_TRUE(BarInFrontOf(ProcessOf(cfg.sheet())));
+  DWORD applies = Setting(L"Apl", 0);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE("apply " + std::to_string(i));
+    cfg.TapApply();
+    EXPECT_TRUE(WaitForApplies(applies + i));
+    EXPECT_TRUE(WaitForPopupReload());
+    RECT p = {};
+    GetWindowRect(popup, &p);
+    EXPECT_TRUE(WaitUntil([&] { return TopAt((p.left + p.right) / 2, (p.top + p.bottom) / 2) == popup; }))
+        << "the reload brings the popup to the top\n" << StackText();
+    EXPECT_EQ(TaskBarTitle(), L"Lumora");
+    EXPECT_TRUE(TaskBarState() & taskbar::kDoneShown) << "Cfg stays in front";
+    EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg.sheet()), 0));
+  }
+  Shot("shared_popup_reloaded_over_cfg");
+  // Where the person saw ok.
+  POINT ok = TaskBarPart(taskbar::kDonePart);
+  handheld_screen::Tap(ok.x, ok.y);
+  EXPECT_EQ(cfg.WaitForExit(), 0) << "ok ended Cfg";
+  EXPECT_EQ(Setting(L"Apl", 0), applies + 4) << "ok applies";
+  EXPECT_FALSE(SipUp()) << "the tap raised the input panel";
+  EXPECT_EQ(handheld_screen::Find(kPopupClass), popup);
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, SharedScreenTest, ::testing::Values(kSmall));
