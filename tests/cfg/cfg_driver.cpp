@@ -271,7 +271,12 @@ void Cfg::TapControl(HWND dialog, int id) {
 }
 
 HWND Cfg::MenuBar() const {
-  return handheld_screen::FindOf(processId_, L"menu_worker");
+  // The shell shows the bar once the sheet is in front, a moment after it
+  // first shows.
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HWND bar = handheld_screen::FindOf(processId_, L"menu_worker");
+    if (bar || GetTickCount() - start > kAnswerMs) return bar;
+  }
 }
 
 int Cfg::MenuButtonCount() const { return static_cast<int>(Ask(MenuBar(), TB_BUTTONCOUNT)); }

@@ -81,8 +81,8 @@ class Cfg {
   // Taps the middle of control id of such a dialog.
   static void TapControl(HWND dialog, int id);
 
-  // The menu bar's window, and its buttons: count and texts (from outside
-  // the program).
+  // The menu bar's window once the shell shows it (0 after a wait), and its
+  // buttons: count and texts (from outside the program).
   HWND MenuBar() const;
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;
