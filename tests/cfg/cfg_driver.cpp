@@ -17,6 +17,7 @@ namespace cfg_driver {
 namespace {
 
 const DWORD kAnswerMs = 5000;
+const DWORD kMenuBarMs = 10000;
 
 // A block of memory in the program's process, for the control messages
 // whose answer is written through a pointer.
@@ -272,10 +273,10 @@ void Cfg::TapControl(HWND dialog, int id) {
 
 HWND Cfg::MenuBar() const {
   // The shell shows the bar once the sheet is in front, a moment after it
-  // first shows.
+  // first shows (later on a loaded handheld).
   for (DWORD start = GetTickCount();; Sleep(20)) {
     HWND bar = handheld_screen::FindOf(processId_, L"menu_worker");
-    if (bar || GetTickCount() - start > kAnswerMs) return bar;
+    if (bar || GetTickCount() - start > kMenuBarMs) return bar;
   }
 }
 
@@ -298,11 +299,8 @@ std::wstring Cfg::MenuButtonText(int index) const {
 }
 
 void Cfg::TapMenu(int button) {
-  // The shell shows the bar once the sheet is in front; a tap before that
-  // lands on whatever lies there (a loaded handheld shows it late).
+  // A tap before the bar shows lands on whatever lies there.
   HWND menuBar = MenuBar();
-  for (DWORD start = GetTickCount(); !menuBar && GetTickCount() - start < 10000; menuBar = MenuBar())
-    Sleep(20);
   if (!menuBar) return;
   // The buttons share the bar's width, apply on the left, cancel on the right.
   RECT bar = ScreenRect(menuBar);

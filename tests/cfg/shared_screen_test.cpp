@@ -100,7 +100,7 @@ class BusyMachine {
   BusyMachine() {
     SYSTEM_INFO info;
     GetSystemInfo(&info);
-    DWORD count = info.dwNumberOfProcessors * 2;
+    DWORD count = info.dwNumberOfProcessors;
     for (DWORD i = 0; i < count && i < 64; ++i) {
       HANDLE t = CreateThread(nullptr, 0, Spin, &stop_, 0, nullptr);
       if (t) threads_.push_back(t);
