@@ -19,6 +19,7 @@ using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
+using ::SetForegroundWindow;
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -107,6 +108,11 @@ HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD th
 // background brush unless its dialog procedure chooses one
 // (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
 LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// CE's foreground call: a handle with its low bit set (WithOwnedWindows)
+// brings the window forward with the window it owns that was last active,
+// a modal dialog over it say, which then takes the activation; the desktop
+// would activate the owner alone.
+BOOL SetForegroundWindow(HWND window);
 }  // namespace ce
 
 #endif
@@ -117,5 +123,13 @@ LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lP
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)
 #endif
+namespace ce {
+// The window's handle as SetForegroundWindow takes it to bring the window's
+// last active owned window forward as well.
+inline HWND WithOwnedWindows(HWND window) {
+  return reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(window) | 0x01);
+}
+}  // namespace ce
+
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;
