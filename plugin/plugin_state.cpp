@@ -13,6 +13,7 @@ PluginState::PluginState()
       itemWindow(nullptr),
       selected(0),
       itemHeight(20),
+      keepPresentLevel(false),
       bar(&profile, &settings, reinterpret_cast<HMODULE>(&__ImageBase)) {}
 
 PluginState Plugin;

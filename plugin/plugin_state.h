@@ -16,6 +16,9 @@ struct PluginState {
   HWND itemWindow;
   int selected;
   BYTE itemHeight;
+  // Power-source switching was just turned on: the battery level to
+  // remember is the one the handheld has, not an old remembered one.
+  bool keepPresentLevel;
   DeviceProfile profile;
   ViewSettings settings;
   LevelBar bar;

@@ -73,4 +73,5 @@ void PropertyPage::FitList(int width, int height) {
   if (!list || !list->hwnd) return;
   MoveWindow(list->hwnd, 0, 0, width, height - 2, TRUE);
   SendMessageW(list->hwnd, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(width - (LargeScreen ? 32 : 16), 0));
+  list->KeepOpenRowInView();
 }

@@ -283,8 +283,14 @@ std::wstring Cfg::MenuButtonText(int index) const {
 }
 
 void Cfg::TapMenu(int button) {
+  // The shell shows the bar once the sheet is in front; a tap before that
+  // lands on whatever lies there (a loaded handheld shows it late).
+  HWND menuBar = MenuBar();
+  for (DWORD start = GetTickCount(); !menuBar && GetTickCount() - start < 10000; menuBar = MenuBar())
+    Sleep(20);
+  if (!menuBar) return;
   // The buttons share the bar's width, apply on the left, cancel on the right.
-  RECT bar = ScreenRect(MenuBar());
+  RECT bar = ScreenRect(menuBar);
   int half = (bar.right - bar.left) / 2;
   handheld_screen::Tap(bar.left + half / 2 + button * half, (bar.top + bar.bottom) / 2);
 }

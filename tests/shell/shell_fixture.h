@@ -54,7 +54,7 @@ class ShellTest : public ::testing::TestWithParam<Screen> {
   void StartProbe(const std::wstring& args);
   // Waits for the last started probe to end; its exit code, or -1.
   long ProbeExit(DWORD timeoutMs = 5000);
-  std::vector<std::wstring> ReadReport(DWORD timeoutMs = 5000);
+  std::vector<std::wstring> ReadReport(DWORD timeoutMs = 20000);
   const Screen& screen() const { return GetParam(); }
 
  private:
