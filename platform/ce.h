@@ -20,6 +20,8 @@ using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
 using ::SetForegroundWindow;
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"commdlg.dll";
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -60,6 +62,8 @@ BOOL EventModify(HANDLE event, DWORD func);
 BOOL GetSystemPowerStatusEx(PSYSTEM_POWER_STATUS_EX status, BOOL update);
 
 namespace ce {
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"comdlg32.dll";
 // Stream driver names ("BKL1:") are opened on the handheld's device manager;
 // every other name is an ordinary file.
 HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share,

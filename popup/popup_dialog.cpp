@@ -35,6 +35,7 @@ void PopupDialog::ReloadPopup() {
   Popup.settings.Load();
   language->Load(static_cast<int>(Popup.settings.language));
   bar.Layout(10, Popup.settings.fontSize + 10, 0);
+  picture_.Forget();
   PlaceWindow();
   RestartCloseCountdown();
 }
@@ -104,6 +105,7 @@ int PopupDialog::OnDestroy() {
   KillTimer(hwnd, kTimerId);
   CloseSettingsEvent(&Popup.settingsChange);
   Popup.window = nullptr;
+  picture_.Release();
   return 1;
 }
 
