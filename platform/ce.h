@@ -19,6 +19,9 @@ using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
+using ::SetForegroundWindow;
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"commdlg.dll";
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -59,6 +62,8 @@ BOOL EventModify(HANDLE event, DWORD func);
 BOOL GetSystemPowerStatusEx(PSYSTEM_POWER_STATUS_EX status, BOOL update);
 
 namespace ce {
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"comdlg32.dll";
 // Stream driver names ("BKL1:") are opened on the handheld's device manager;
 // every other name is an ordinary file.
 HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share,
@@ -107,6 +112,11 @@ HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD th
 // background brush unless its dialog procedure chooses one
 // (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
 LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// CE's foreground call: a handle with its low bit set (WithOwnedWindows)
+// brings the window forward with the window it owns that was last active,
+// a modal dialog over it say, which then takes the activation; the desktop
+// would activate the owner alone.
+BOOL SetForegroundWindow(HWND window);
 }  // namespace ce
 
 #endif
@@ -121,6 +131,14 @@ LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lP
 #ifndef WM_QUERYUISTATE
 #define WM_QUERYUISTATE 0x0129
 #endif
+namespace ce {
+// The window's handle as SetForegroundWindow takes it to bring the window's
+// last active owned window forward as well.
+inline HWND WithOwnedWindows(HWND window) {
+  return reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(window) | 0x01);
+}
+}  // namespace ce
+
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;
 // The display driver's backlight escape (ExtEscape), as the device's

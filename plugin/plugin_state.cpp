@@ -25,4 +25,5 @@ void ReloadPluginSettings() {
   CurrentLevel = Plugin.profile.minLevel;  // the next query finds a difference
   Plugin.itemHeight = ItemHeightFor(Plugin.bar.leftImage.height, LargeScreen);
   Plugin.language.Load(static_cast<int>(Plugin.settings.language));
+  Plugin.picture.Forget();
 }

@@ -5,7 +5,9 @@
 #include "common/language_resources.h"
 #include "view/settings_event.h"
 #include "engine/device_profile.h"
+#include "view/kept_picture.h"
 #include "view/level_bar.h"
+#include "watermark_copy.h"
 #include "view/view_settings.h"
 
 struct PluginState {
@@ -23,6 +25,9 @@ struct PluginState {
   ViewSettings settings;
   LevelBar bar;
   LanguageResources language;
+  // The item's picture between paints and the watermark it was drawn on.
+  KeptPicture picture;
+  WatermarkCopy watermark;
 };
 
 extern PluginState Plugin;

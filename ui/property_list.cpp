@@ -70,11 +70,13 @@ int PropertyList::InsertItem(LPARAM data, int index, int subItem) {
   return static_cast<int>(SendMessageW(hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-int PropertyList::MeasureItem(MEASUREITEMSTRUCT* item) {
+int MeasureListRow(MEASUREITEMSTRUCT* item) {
   if (!item || item->CtlType != ODT_LISTVIEW) return 0;
   item->itemHeight = LargeScreen ? 2 * kRowHeight : kRowHeight;
   return 1;
 }
+
+int PropertyList::MeasureItem(MEASUREITEMSTRUCT* item) { return MeasureListRow(item); }
 
 int PropertyList::AddRow(UINT captionId, void* value, int width, int kind,
                          const wchar_t* const* choiceTexts, const int32_t* choiceValues, int choiceCount,

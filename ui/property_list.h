@@ -15,6 +15,10 @@ const UINT RowChangedMessage = WM_USER + 200;
 
 class InlineEditor;
 
+// A list view row's height (30 pixels, 60 on a large screen): what
+// MeasureItem answers, and what a page answers before its list exists.
+int MeasureListRow(MEASUREITEMSTRUCT* item);
+
 // No class derives from the list: its destructor need not be virtual.
 class PropertyList final {
  public:

@@ -91,6 +91,14 @@ bool WaitForTaskBar(LRESULT mask, LRESULT want, DWORD timeoutMs) {
   return true;
 }
 
+bool WaitForTitle(const std::wstring& title, DWORD timeoutMs) {
+  for (DWORD waited = 0; Title(TaskBar()) != title; waited += 20) {
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
 bool GrabTaskBar(today_screen::Image* shot, const wchar_t* name) {
   HWND bar = TaskBar();
   bool ok = bar && today_screen::GrabFrom(bar, nullptr, shot);
