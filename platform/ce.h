@@ -19,6 +19,7 @@ using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
+using ::GetStockObject;
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -107,6 +108,11 @@ HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD th
 // background brush unless its dialog procedure chooses one
 // (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
 LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The system font is the device's at the screen's resolution: on a 192-dpi
+// screen twice as high and twice as wide as on a 96-dpi one (the desktop's
+// stock font keeps its 96-dpi width). Other stock objects pass through; none
+// of them is deleted.
+HGDIOBJ GetStockObject(int object);
 }  // namespace ce
 
 #endif

@@ -76,4 +76,6 @@ bool WriteDeviceMetrics(int screenWidth) {
   return OwnDpi() != m.dpi || GetSystemMetrics(SM_CXVSCROLL) != m.scrollBar;
 }
 
+void WriteRestingMetrics() { WriteDeviceMetrics(kLargestQvgaWidth); }
+
 }  // namespace today

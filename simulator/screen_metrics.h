@@ -23,4 +23,9 @@ ScreenMetrics DeviceMetrics(int screenWidth);
 // when the calling process runs with other ones than the device shows.
 bool WriteDeviceMetrics(int screenWidth);
 
+// Written when the screen ends: a program started while no screen runs (a
+// test program, which may host windows of its own) starts with a QVGA's
+// metrics, whatever size the last screen had.
+void WriteRestingMetrics();
+
 }  // namespace today

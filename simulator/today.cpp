@@ -14,7 +14,8 @@
 //
 // The screen's resolution and system metrics are the device's for its size
 // (screen_metrics.h). Wine reads them when a process starts, so a screen that
-// finds other ones writes them and starts itself again with /again, once.
+// finds other ones writes them and starts itself again with /again, once;
+// when the screen ends, the handheld rests at a QVGA's.
 //
 // It runs as the shell of its own Wine desktop (see today_shell.h), started
 // with "explorer /desktop=Handheld,WxH C:\windows\today.exe".
@@ -117,6 +118,13 @@ int StartAgain() {
   return static_cast<int>(code);
 }
 
+int RunShell(HINSTANCE instance, DWORD refreshMs, bool noPointer) {
+  today::AppButtons buttons(instance);
+  if (!noPointer) return today::RunScreen(instance, refreshMs);
+  today::PointerGuard guard;
+  return guard.active() ? today::RunScreen(instance, refreshMs) : 1;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
@@ -152,8 +160,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   // configuration program registers it, names the handheld's drive
   // whichever folder the screen was started from.
   SetCurrentDirectoryW(L"C:\\");
-  today::AppButtons buttons(instance);
-  if (!noPointer) return today::RunScreen(instance, refreshMs);
-  today::PointerGuard guard;
-  return guard.active() ? today::RunScreen(instance, refreshMs) : 1;
+  int ended = RunShell(instance, refreshMs, noPointer);
+  today::WriteRestingMetrics();
+  return ended;
 }

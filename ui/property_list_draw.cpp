@@ -3,6 +3,7 @@
 // style letters on the right.
 #include <wchar.h>
 
+#include "platform/ce.h"
 #include "ui/font_style.h"
 #include "ui/property_list.h"
 #include "view/view_settings.h"
@@ -110,7 +111,7 @@ int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
   t.left += 2;
   t.top -= 2;
   LOGFONTW captionFont = {};
-  GetObjectW(GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
+  GetObjectW(ce::GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
   captionFont.lfWeight = FW_BOLD;
   HFONT bold = CreateFontIndirectW(&captionFont);
   HGDIOBJ previousFont = bold ? SelectObject(dc, bold) : nullptr;
