@@ -10,10 +10,13 @@ namespace {
 const int kQvgaDpi = 96;
 const int kVgaDpi = 192;
 const int kLargestQvgaWidth = 320;
-// A Windows Mobile scroll bar at 96 dpi. Wine's own 17 leaves a list whose
-// column is its width less 16 without room for the vertical bar, and so
-// shows a horizontal one that a device does not.
-const int kQvgaScrollBar = 13;
+// A scroll bar at 96 dpi. A list whose column is its width less 16 (32 on
+// VGA) shows no horizontal bar on a device: its 1-pixel border and a
+// Windows Mobile scroll bar (13 pixels) leave the column room. Wine draws
+// the list's border as a 2-pixel edge, so its bar is one pixel narrower
+// than a device's to take the same room; Wine's own 17 showed a horizontal
+// bar on every list.
+const int kQvgaScrollBar = 12;
 
 const wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 const wchar_t kMetricsKey[] = L"Control Panel\\Desktop\\WindowMetrics";
