@@ -29,6 +29,8 @@
 // Choice texts.
 #define IDS_NO 5511
 #define IDS_YES 5513
+// "None" of the units and thumb choices; the built-in text is that of "no".
+#define IDS_NONE 595
 #define IDS_THUMB_RECTANGLE 551
 #define IDS_THUMB_ROUNDED 553
 #define IDS_THUMB_ELLIPSE 555

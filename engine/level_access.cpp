@@ -10,6 +10,7 @@ namespace {
 const wchar_t kStreamDriver[] = L"BKL1:";
 const DWORD kStreamCode = 0x3000014;
 const int kBacklightEscape = 10000;
+const wchar_t kPreviousLevelName[] = L"Prv";
 
 // The root a stored "Key" names. Only 0 and 1 name one; any other value
 // leaves the profile without a registry branch rather than guessing.
@@ -195,7 +196,15 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   previousLevel = level;
   HKEY key;
   if (!OpenSettingsKey(true, &key)) return 0;
-  WriteDwordValue(key, L"Prv", previousLevel);
+  WriteDwordValue(key, kPreviousLevelName, previousLevel);
   RegCloseKey(key);
   return 1;
+}
+
+int DeviceProfile::LoadPreviousLevel() {
+  HKEY key;
+  if (!OpenSettingsKey(false, &key)) return 0;
+  bool stored = ReadDwordValue(key, kPreviousLevelName, &previousLevel, AnyType);
+  RegCloseKey(key);
+  return stored;
 }

@@ -20,6 +20,9 @@ using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
 using ::GetStockObject;
+using ::SetForegroundWindow;
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"commdlg.dll";
 // With a null buffer and length 0 the core library answers a pointer to the
 // zero-terminated text in the module's string table (as an int: 32-bit).
 inline LPCWSTR LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int bufferMax) {
@@ -60,6 +63,8 @@ BOOL EventModify(HANDLE event, DWORD func);
 BOOL GetSystemPowerStatusEx(PSYSTEM_POWER_STATUS_EX status, BOOL update);
 
 namespace ce {
+// The library of the common file dialog.
+const wchar_t kFileDialogLibrary[] = L"comdlg32.dll";
 // Stream driver names ("BKL1:") are opened on the handheld's device manager;
 // every other name is an ordinary file.
 HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share,
@@ -113,6 +118,11 @@ LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // stock font keeps its 96-dpi width). Other stock objects pass through; none
 // of them is deleted.
 HGDIOBJ GetStockObject(int object);
+// CE's foreground call: a handle with its low bit set (WithOwnedWindows)
+// brings the window forward with the window it owns that was last active,
+// a modal dialog over it say, which then takes the activation; the desktop
+// would activate the owner alone.
+BOOL SetForegroundWindow(HWND window);
 }  // namespace ce
 
 #endif
@@ -123,5 +133,13 @@ HGDIOBJ GetStockObject(int object);
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)
 #endif
+namespace ce {
+// The window's handle as SetForegroundWindow takes it to bring the window's
+// last active owned window forward as well.
+inline HWND WithOwnedWindows(HWND window) {
+  return reinterpret_cast<HWND>(reinterpret_cast<ULONG_PTR>(window) | 0x01);
+}
+}  // namespace ce
+
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;

@@ -12,6 +12,10 @@
 //   "HHSipShown"    property of that window, non-zero while the panel is up
 // On every change it tells the top-level windows WM_WININICHANGE with
 // wParam SPI_SETSIPINFO. simulator/input_panel.h writes the same names.
+// A menu bar is a top-level window of class "menu_worker" owned by the
+// program's window; the shell shows the bar of the window in front and puts
+// the others away:
+//   "HHBarAside"    property of a bar the shell hid, until it shows it again
 #pragma once
 
 namespace shell_meeting {
@@ -22,5 +26,7 @@ const wchar_t kFullScreenProperty[] = L"HHFullScreen";
 const wchar_t kNoticeMessage[] = L"HHTaskBarNotice";
 const wchar_t kSipClass[] = L"SipWndClass";
 const wchar_t kSipShownProperty[] = L"HHSipShown";
+const wchar_t kMenuBarClass[] = L"menu_worker";
+const wchar_t kBarAsideProperty[] = L"HHBarAside";
 
 }  // namespace shell_meeting

@@ -13,6 +13,7 @@ PluginState::PluginState()
       itemWindow(nullptr),
       selected(0),
       itemHeight(20),
+      keepPresentLevel(false),
       bar(&profile, &settings, reinterpret_cast<HMODULE>(&__ImageBase)) {}
 
 PluginState Plugin;
@@ -25,4 +26,5 @@ void ReloadPluginSettings() {
   CurrentLevel = Plugin.profile.minLevel;  // the next query finds a difference
   Plugin.itemHeight = ItemHeightFor(Plugin.bar.leftImage.height, LargeScreen);
   Plugin.language.Load(static_cast<int>(Plugin.settings.language));
+  Plugin.picture.Forget();
 }

@@ -1,5 +1,6 @@
-// The popup's painting: everything drawn into a memory bitmap and copied to
-// the window in one go, so the bar never flickers while it is dragged.
+// The popup's painting: everything drawn into a kept memory bitmap and
+// copied to the window in one go, so the bar never flickers while it is
+// dragged.
 #include "popup_dialog.h"
 
 #include "popup_state.h"
@@ -9,19 +10,22 @@ namespace {
 const wchar_t kTitle[] = L"Lumora 1.4.3";
 }  // namespace
 
+// Drawn again only for another level or after the settings were read
+// again; an unchanged repaint is one copy.
 int PopupDialog::PaintWindow() {
   RECT client;
   GetClientRect(hwnd, &client);
   PAINTSTRUCT ps;
   HDC screen = BeginPaint(hwnd, &ps);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  DrawContent(memory, client);
-  BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  DWORD key = CurrentLevel;
+  bool stale = true;
+  HDC memory = picture_.Prepare(screen, client.right, client.bottom, &key, sizeof key, &stale);
+  if (memory) {
+    if (stale) DrawContent(memory, client);
+    picture_.CopyTo(screen);
+  } else {
+    DrawContent(screen, client);  // out of GDI objects: flickers, but shows
+  }
   EndPaint(hwnd, &ps);
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "input_panel.h"
+#include "menu_bars.h"
 #include "taskbar_window.h"
 #include "today_layout.h"
 #include "today_screen_window.h"
@@ -22,6 +23,7 @@ class TaskBar {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK OnForeground(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND Followed();
@@ -31,11 +33,14 @@ class TaskBar {
   void OnPaint();
   void OnStylusDown(LPARAM lParam);
   void OnStylusUp(LPARAM lParam);
+  void BringToday();
   LRESULT OnCopyData(const COPYDATASTRUCT* data);
   void OnDestroy();
 
+  static TaskBar* instance_;
   HWND window_ = nullptr;
   HWND today_ = nullptr;
+  HWINEVENTHOOK foregroundHook_ = nullptr;
   HWND followed_ = nullptr;
   UINT notice_ = 0;
   int width_ = 0, height_ = 0;
@@ -43,6 +48,14 @@ class TaskBar {
   Part pressed_ = kNoPart;
   View view_ = {};
 };
+
+TaskBar* TaskBar::instance_ = nullptr;
+
+// The foreground changed: the bar and the menu bars follow at once, not at
+// the next round.
+void CALLBACK TaskBar::OnForeground(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+  if (instance_ && instance_->window_) instance_->Follow();
+}
 
 LRESULT CALLBACK TaskBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return window_object::Dispatch(window, message, wParam, lParam, &TaskBar::window_,
@@ -104,10 +117,12 @@ void TaskBar::Follow() {
   UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, kFullScreenProperty)) : 0;
   next.start = !(hidden & kHideStartIcon);
   next.sip = !(hidden & kHideSipButton);
-  next.done = followed && GetPropW(followed, kDoneButtonProperty) != nullptr;
+  // A window held disabled under a modal dialog takes no "ok", as on a device.
+  next.done = followed && GetPropW(followed, kDoneButtonProperty) != nullptr && IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
   bool raise = followed != followed_;
   followed_ = followed;
+  menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
                  next.sip != view_.sip || next.done != view_.done;
   if (changed) {
@@ -181,10 +196,17 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
   }
   Part at = PartAt(view_.parts, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   if (pressed == kNoPart || at != pressed) return;
-  if (pressed == kDonePart && view_.done && followed_)
+  if (pressed == kDonePart && view_.done && followed_ && IsWindowEnabled(followed_))
     PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-  if (pressed == kStartPart) SetForegroundWindow(today_);
+  if (pressed == kStartPart) BringToday();
   if (pressed == kSipPart && view_.sip) input_panel::Toggle();
+}
+
+// The Today screen over every program, in front: activating it alone
+// leaves it under the programs' windows here.
+void TaskBar::BringToday() {
+  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(today_);
 }
 
 // A grab request as the Today screen takes one, for the bar itself.
@@ -201,6 +223,8 @@ LRESULT TaskBar::OnCopyData(const COPYDATASTRUCT* data) {
 
 void TaskBar::OnDestroy() {
   KillTimer(window_, kFollowTimer);
+  if (foregroundHook_) UnhookWinEvent(foregroundHook_);
+  foregroundHook_ = nullptr;
   if (view_.titleFont) DeleteObject(view_.titleFont);
   if (view_.buttonFont) DeleteObject(view_.buttonFont);
   view_.titleFont = view_.buttonFont = nullptr;
@@ -226,9 +250,12 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP, 0,
                        0, width_, height_, today, nullptr, instance, this))
     return nullptr;
+  instance_ = this;
   Follow();
   Show(true);
   SetTimer(window_, kFollowTimer, kFollowMs, nullptr);
+  foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+                                    OnForeground, 0, 0, WINEVENT_OUTOFCONTEXT);
   return window_;
 }
 

@@ -45,6 +45,7 @@ class TodayScreen {
   void Layout();
   void InvalidateItem(int index);
   void MoveSelection(int direction, WPARAM key);
+  void TakeActionCharacter();
   LRESULT Send(int index, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnPaint();
@@ -285,9 +286,20 @@ void TodayScreen::OnKeyDown(WPARAM key) {
       if (hasSelection) Send(selected_, kUserNavigation, key, 0);
       return;
     case VK_RETURN:
-      if (hasSelection) Send(selected_, kAction, key, 0);
+      if (!hasSelection) return;
+      TakeActionCharacter();
+      Send(selected_, kAction, key, 0);
       return;
   }
+}
+
+// The action key is the shell's: its character, already queued by the
+// message loop's translation, would otherwise reach the item's menu as a
+// choice of nothing and close it as soon as it opens.
+void TodayScreen::TakeActionCharacter() {
+  MSG typed;
+  if (PeekMessageW(&typed, window_, WM_CHAR, WM_CHAR, PM_NOREMOVE) && typed.wParam == L'\r')
+    PeekMessageW(&typed, window_, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
 // Down past the last item keeps the selection; up past the first hands it

@@ -17,6 +17,26 @@ LPCDLGTEMPLATEW LoadTemplate(HMODULE module, UINT templateId) {
   return loaded ? static_cast<LPCDLGTEMPLATEW>(LockResource(loaded)) : nullptr;
 }
 
+// The object whose dialog is being created, until WM_INITDIALOG binds it.
+// Its controls ask for their sizes (WM_MEASUREITEM) while they are created,
+// before that: the object answers those from the start, so an owner-drawn
+// list view has its row height without being resized to ask again. The
+// user-data word is still written at WM_INITDIALOG only.
+DialogBase* Creating = nullptr;
+
+// Sets Creating for the length of a creation call, then puts back the outer
+// one (a dialog created while another is).
+class CreatingScope {
+ public:
+  explicit CreatingScope(DialogBase* object) : outer_(Creating) { Creating = object; }
+  ~CreatingScope() { Creating = outer_; }
+  CreatingScope(const CreatingScope&) = delete;
+  CreatingScope& operator=(const CreatingScope&) = delete;
+
+ private:
+  DialogBase* outer_;
+};
+
 DialogBase* BindObject(HWND window, LPARAM lParam) {
   auto* param = reinterpret_cast<const DialogCreateParam*>(lParam);
   if (!param || IsBadReadPtr(param, sizeof(*param)) || param->magic != kDialogMagic)
@@ -84,6 +104,7 @@ INT_PTR DialogBase::RunModal(UINT templateId, HWND parent) {
   LPCDLGTEMPLATEW dialog = LoadTemplate(module, templateId);
   if (!dialog) return -1;
   DialogCreateParam param = {kDialogMagic, this};
+  CreatingScope creating(this);
   return DialogBoxIndirectParamW(module, dialog, parent, DialogProc,
                                  reinterpret_cast<LPARAM>(&param));
 }
@@ -93,6 +114,7 @@ HWND DialogBase::CreateModeless(UINT templateId, HWND parent) {
   LPCDLGTEMPLATEW dialog = LoadTemplate(module, templateId);
   if (!dialog) return nullptr;
   DialogCreateParam param = {kDialogMagic, this};
+  CreatingScope creating(this);
   return CreateDialogIndirectParamW(module, dialog, parent, DialogProc,
                                     reinterpret_cast<LPARAM>(&param));
 }
@@ -105,8 +127,10 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   DialogBase* object = nullptr;
   if (message == WM_INITDIALOG) {
     object = BindObject(window, lParam);
+    if (object && object == Creating) Creating = nullptr;
   } else {
     object = reinterpret_cast<DialogBase*>(ce::GetWindowLongW(window, GWL_USERDATA));
+    if (!object && message == WM_MEASUREITEM) object = Creating;
   }
   if (!object) return 0;
   return object->HandleMessage(window, message, wParam, lParam);

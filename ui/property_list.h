@@ -15,6 +15,10 @@ const UINT RowChangedMessage = WM_USER + 200;
 
 class InlineEditor;
 
+// A list view row's height (30 pixels, 60 on a large screen): what
+// MeasureItem answers, and what a page answers before its list exists.
+int MeasureListRow(MEASUREITEMSTRUCT* item);
+
 class PropertyList {
  public:
   explicit PropertyList(LanguageResources* language);
@@ -42,6 +46,9 @@ class PropertyList {
   void BeginEdit(int index);
   // Stores the editor's control into its row, closes it, tells the page.
   void EndEdit(InlineEditor* editor);
+  // Scrolls the row of an open in-place editor into sight, the editor on
+  // it (after the list was resized: the input panel came up, a new layout).
+  void KeepOpenRowInView();
 
   int RowCount() const;
   // The row of item index (and its caption, when asked), or null.
@@ -58,6 +65,8 @@ class PropertyList {
   void CloseOpenEditor();
   void DeleteRows();
   void StoreEdit(const PropertyRow& row, HWND control);
+  // Where row index's value line lies in the view; false for no such row.
+  bool ValueArea(int index, RECT* area) const;
   // Runs the modal editor of a colour, font, point or rectangle row over
   // the list, titled with its caption (a buffer of MAX_PATH units the colour
   // editor may write into); 1 when it ended with OK and wrote the value.

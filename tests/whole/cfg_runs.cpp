@@ -3,6 +3,7 @@
 #include "engine/device_profile.h"
 #include "tests/cfg/cfg_driver.h"
 #include "tests/support/handheld.h"
+#include "tests/support/handheld_screen.h"
 #include "view/view_settings.h"
 
 namespace whole {
@@ -127,6 +128,21 @@ bool CfgRegistration(const std::wstring& entry) {
 void TakeTodayItem(Snapshot* into) {
   Take(HKEY_LOCAL_MACHINE, L"HKLM", kItemPath,
        {Lower(std::wstring(L"HKLM\\") + handheld::kSettings)}, 1000, into);
+}
+
+::testing::AssertionResult ApplyWithCfg(DWORD powerLevel) {
+  const int kPowerLevelRow = 14;
+  cfg_driver::Cfg cfg;
+  if (!cfg.Start()) return ::testing::AssertionFailure() << "Cfg did not show its sheet";
+  if (powerLevel) {
+    cfg.TapRow(kPowerLevelRow);
+    if (!cfg.WaitForEditor()) return ::testing::AssertionFailure() << "the row did not open";
+    handheld_screen::Type(std::to_wstring(powerLevel));  // replaces the selected text
+  }
+  if (!cfg.TapOk()) return ::testing::AssertionFailure() << "the taskbar showed no OK";
+  long code = cfg.WaitForExit();
+  if (code != 0) return ::testing::AssertionFailure() << "Cfg ended with " << code;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace whole
