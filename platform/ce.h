@@ -19,6 +19,7 @@ using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
+using ::GetStockObject;
 using ::SetForegroundWindow;
 // The library of the common file dialog.
 const wchar_t kFileDialogLibrary[] = L"commdlg.dll";
@@ -112,6 +113,11 @@ HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD th
 // background brush unless its dialog procedure chooses one
 // (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
 LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The system font is the device's at the screen's resolution: on a 192-dpi
+// screen twice as high and twice as wide as on a 96-dpi one (the desktop's
+// stock font keeps its 96-dpi width). Other stock objects pass through; none
+// of them is deleted.
+HGDIOBJ GetStockObject(int object);
 // CE's foreground call: a handle with its low bit set (WithOwnedWindows)
 // brings the window forward with the window it owns that was last active,
 // a modal dialog over it say, which then takes the activation; the desktop

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "common/gdi_scope.h"
+#include "platform/ce.h"
 #include "ui/font_style.h"
 #include "ui/property_page_dialog.h"
 #include "ui/property_list.h"
@@ -101,7 +102,7 @@ int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
   t.left += 2;
   t.top -= 2;
   LOGFONTW captionFont = {};
-  GetObjectW(GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
+  GetObjectW(ce::GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
   captionFont.lfWeight = FW_BOLD;
   OwnedGdi<HFONT> bold(CreateFontIndirectW(&captionFont));
   {
