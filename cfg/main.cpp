@@ -33,7 +33,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   CfgLanguage.Load(static_cast<int>(CfgView.language != 0));
   SingleCopy copy(kRunningLock, kSheetClass);
   if (!copy.First()) return 0;
-  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_CFG);
+  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_PROGRAM);
   SHInitExtraControls();
 
   ConfigSheet sheet(&CfgLanguage);

@@ -39,6 +39,10 @@ class DeviceProfile {
   int GetLevel(DWORD* level);
   int SetLevel(DWORD level);
   int StorePreviousLevel(DWORD level);
+  // previousLevel as stored now: another process may have remembered a
+  // level since this profile was loaded. False, the field as it was, when
+  // none is stored.
+  int LoadPreviousLevel();
 
   wchar_t batteryValueName[kValueNameWidth];
   wchar_t powerValueName[kValueNameWidth];
@@ -61,6 +65,5 @@ class DeviceProfile {
   VendorLevelFunction getOnBattery;
 };
 
-int IsOnExternalPower();
-void WriteRegisterLevel(DeviceProfile* profile, DWORD level);
-DWORD ReadRegisterLevel();
+// The settings value of the last level set on battery (previousLevel).
+extern const wchar_t kPreviousLevelValue[];

@@ -1,45 +1,73 @@
 #include "item_window.h"
 
-#include "engine/level_steps.h"
 #include "plugin_menu.h"
 #include "plugin_state.h"
 #include "today_item_record.h"
+#include "view/level_step.h"
 
 namespace {
 
 void Repaint(HWND window) { InvalidateRect(window, nullptr, FALSE); }
 
-void PaintInto(HWND window, HDC memory, const RECT& client) {
-  HWND shell = GetParent(window);
-  TodayWatermarkInfo watermark = {memory, client, window};
-  SendMessageW(shell, kTodayDrawWatermark, 0, reinterpret_cast<LPARAM>(&watermark));
-  if (Plugin.selected) {
-    COLORREF highlight =
-        static_cast<COLORREF>(SendMessageW(shell, kTodayGetColor, kTodayColorHighlight, 0));
-    HBRUSH brush = CreateSolidBrush(highlight);
-    FillRect(memory, &client, brush);
+// Everything the picture shows besides the watermark and what a settings
+// reload changes (which forgets the picture).
+struct PictureKey {
+  DWORD level;
+  int selected;
+  COLORREF highlight;
+};
+
+void DrawPicture(HDC hdc, const RECT& client, const PictureKey& key) {
+  if (key.selected) {
+    HBRUSH brush = CreateSolidBrush(key.highlight);
+    FillRect(hdc, &client, brush);
     DeleteObject(brush);
   }
-  Plugin.bar.Draw(memory);
+  Plugin.bar.Draw(hdc);
 }
 
-// Double-buffered: the shell's background, the highlight and the bar are
-// drawn off screen and copied in one go.
+// The shell is asked for the watermark on every paint, and for the
+// highlight colour on every paint while selected; the picture is drawn
+// again only when one of them, the level or the selection changed, or the
+// settings were read again, and copied to the window in one go.
 LRESULT OnPaint(HWND window) {
   RECT client;
   GetClientRect(window, &client);
   PAINTSTRUCT ps;
   HDC screen = BeginPaint(window, &ps);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  PaintInto(window, memory, client);
-  BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  HWND shell = GetParent(window);
+  int watermark = Plugin.watermark.Take(shell, window, client);
+  if (watermark < 0) {
+    // Out of GDI objects: the shell paints straight onto the window.
+    TodayWatermarkInfo info = {screen, client, window};
+    SendMessageW(shell, kTodayDrawWatermark, 0, reinterpret_cast<LPARAM>(&info));
+  }
+  PictureKey key = {CurrentLevel, Plugin.selected ? 1 : 0, 0};
+  if (key.selected)
+    key.highlight =
+        static_cast<COLORREF>(SendMessageW(shell, kTodayGetColor, kTodayColorHighlight, 0));
+  if (watermark != 0) Plugin.picture.Forget();
+  bool stale = true;
+  HDC memory = watermark >= 0 ? Plugin.picture.Prepare(screen, client.right, client.bottom, &key,
+                                                       sizeof key, &stale)
+                              : nullptr;
+  if (memory) {
+    if (stale) {
+      Plugin.watermark.CopyTo(memory);
+      DrawPicture(memory, client, key);
+    }
+    Plugin.picture.CopyTo(screen);
+  } else {
+    if (watermark >= 0) Plugin.watermark.CopyTo(screen);
+    DrawPicture(screen, client, key);
+  }
   EndPaint(window, &ps);
   return 1;
+}
+
+void OnDestroy() {
+  Plugin.picture.Release();
+  Plugin.watermark.Release();
 }
 
 void OnStylus(HWND window, UINT message, LPARAM lParam) {
@@ -56,14 +84,8 @@ void OnStylusUp(HWND window, LPARAM lParam) {
 }
 
 LRESULT OnNavigation(HWND window, WPARAM key) {
-  const DeviceProfile& p = Plugin.profile;
-  if (key == VK_LEFT)
-    CurrentLevel = StepLevelDown(CurrentLevel, p.minLevel, p.step);
-  else if (key == VK_RIGHT)
-    CurrentLevel = StepLevelUp(CurrentLevel, p.maxLevel, p.step);
-  else
-    return 0;  // the shell moves the selection
-  Plugin.profile.SetLevel(CurrentLevel);
+  if (key != VK_LEFT && key != VK_RIGHT) return 0;  // the shell moves the selection
+  StepAndWriteLevel(&Plugin.profile, key == VK_RIGHT ? StepTowardMax : StepTowardMin);
   Repaint(window);
   return 1;
 }
@@ -72,7 +94,7 @@ LRESULT OnNavigation(HWND window, WPARAM key) {
 
 LRESULT CALLBACK ItemWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_DESTROY: return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
     case WM_PAINT: return OnPaint(window);
     case WM_ERASEBKGND: return 0;
     case WM_MOUSEMOVE:

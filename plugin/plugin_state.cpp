@@ -6,13 +6,13 @@
 // handed over the instance handle, and both name the same module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
-const wchar_t kItemClass[] = L"Lumora 1.4.3";
 
 PluginState::PluginState()
     : module(nullptr),
       itemWindow(nullptr),
       selected(0),
       itemHeight(20),
+      keepPresentLevel(false),
       bar(&profile, &settings, reinterpret_cast<HMODULE>(&__ImageBase)) {}
 
 PluginState Plugin;
@@ -25,4 +25,5 @@ void ReloadPluginSettings() {
   CurrentLevel = Plugin.profile.minLevel;  // the next query finds a difference
   Plugin.itemHeight = ItemHeightFor(Plugin.bar.leftImage.height, LargeScreen);
   Plugin.language.Load(static_cast<int>(Plugin.settings.language));
+  Plugin.picture.Forget();
 }

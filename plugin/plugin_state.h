@@ -5,7 +5,9 @@
 #include "common/language_resources.h"
 #include "view/settings_event.h"
 #include "engine/device_profile.h"
+#include "view/kept_picture.h"
 #include "view/level_bar.h"
+#include "watermark_copy.h"
 #include "view/view_settings.h"
 
 struct PluginState {
@@ -16,15 +18,19 @@ struct PluginState {
   HWND itemWindow;
   int selected;
   BYTE itemHeight;
+  // Power-source switching was just turned on: the battery level to
+  // remember is the one the handheld has, not an old remembered one.
+  bool keepPresentLevel;
   DeviceProfile profile;
   ViewSettings settings;
   LevelBar bar;
   LanguageResources language;
+  // The item's picture between paints and the watermark it was drawn on.
+  KeptPicture picture;
+  WatermarkCopy watermark;
 };
 
 extern PluginState Plugin;
-
-extern const wchar_t kItemClass[];           // "Lumora 1.4.3"
 
 // Profile, view settings, bar layout, item height and language library, all
 // read again.

@@ -1,3 +1,4 @@
+#include "engine/power_source.h"
 #include "view/settings_event.h"
 #include "item_window.h"
 #include "plugin_state.h"
@@ -16,9 +17,13 @@ bool ShellStarting() {
   return starting;
 }
 
+bool PowerSwitching(const DeviceProfile& p) { return p.powerLevel <= p.maxLevel; }
+
 bool ReloadOnSettingsChange() {
   if (!TakeSettingsChange(&Plugin.settingsChange)) return false;
+  bool wasSwitching = PowerSwitching(Plugin.profile);
   ReloadPluginSettings();
+  if (!wasSwitching && PowerSwitching(Plugin.profile)) Plugin.keepPresentLevel = true;
   return true;
 }
 
@@ -29,11 +34,28 @@ bool SizeItem(TodayListItem* item) {
   return true;
 }
 
-// With a level set for external power, the power source picks the level.
+// None remembered yet, or switching just turned on: the level the handheld
+// has is the one to keep on battery, and the one to come back to when the
+// cord is pulled.
+void KeepPresentLevel(DeviceProfile& p) {
+  DWORD level = 0;
+  p.GetLevel(&level);
+  if (level >= p.minLevel && level <= p.maxLevel) p.StorePreviousLevel(level);
+}
+
+// With a level set for external power, the power source picks the level:
+// on battery the remembered one as stored now, for every deliverable
+// remembers the levels it sets there.
 void FollowPowerSource() {
   DeviceProfile& p = Plugin.profile;
-  if (p.powerLevel > p.maxLevel) return;
-  DWORD target = IsOnExternalPower() ? p.powerLevel : p.previousLevel;
+  bool justTurnedOn = Plugin.keepPresentLevel;
+  Plugin.keepPresentLevel = false;
+  if (!PowerSwitching(p)) return;
+  DWORD target = p.powerLevel;
+  if (!IsOnExternalPower()) {
+    if (justTurnedOn || !p.LoadPreviousLevel()) return KeepPresentLevel(p);
+    target = p.previousLevel;
+  }
   if (target != CurrentLevel) p.SetLevel(target);
 }
 

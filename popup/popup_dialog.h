@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "ui/dialog_base.h"
+#include "view/kept_picture.h"
 #include "view/level_bar.h"
 
 class PopupDialog : public DialogBase {
@@ -36,4 +37,7 @@ class PopupDialog : public DialogBase {
   void Repaint();
 
   HWND menuBar_;
+  // The content between paints, drawn again for another level or after a
+  // reload.
+  KeptPicture picture_;
 };

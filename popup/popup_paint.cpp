@@ -1,27 +1,28 @@
-// The popup's painting: everything drawn into a memory bitmap and copied to
-// the window in one go, so the bar never flickers while it is dragged.
+// The popup's painting: everything drawn into a kept memory bitmap and
+// copied to the window in one go, so the bar never flickers while it is
+// dragged.
 #include "popup_dialog.h"
 
+#include "common/product_title.h"
 #include "popup_state.h"
 #include "view/bar_font.h"
 
-namespace {
-const wchar_t kTitle[] = L"Lumora 1.4.3";
-}  // namespace
-
+// Drawn again only for another level or after the settings were read
+// again; an unchanged repaint is one copy.
 int PopupDialog::PaintWindow() {
   RECT client;
   GetClientRect(hwnd, &client);
   PAINTSTRUCT ps;
   HDC screen = BeginPaint(hwnd, &ps);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  DrawContent(memory, client);
-  BitBlt(screen, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  DWORD key = CurrentLevel;
+  bool stale = true;
+  HDC memory = picture_.Prepare(screen, client.right, client.bottom, &key, sizeof key, &stale);
+  if (memory) {
+    if (stale) DrawContent(memory, client);
+    picture_.CopyTo(screen);
+  } else {
+    DrawContent(screen, client);  // out of GDI objects: flickers, but shows
+  }
   EndPaint(hwnd, &ps);
   return 1;
 }
@@ -37,7 +38,7 @@ void PopupDialog::DrawContent(HDC memory, const RECT& client) {
   HGDIOBJ oldFont = SelectObject(memory, font);
   RECT title = {5, 5, bar.barWidth, s.fontSize + 5};
   SetTextColor(memory, s.colors[PopupText]);
-  DrawTextW(memory, kTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
+  DrawTextW(memory, kProductTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
   SelectObject(memory, oldFont);
   DeleteObject(font);
 

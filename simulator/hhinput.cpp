@@ -42,7 +42,9 @@ int wmain(int argc, wchar_t** argv) {
       fwprintf(stderr, L"hhinput: the handheld's screen is not up\n");
       return 1;
     }
-    return screen_input::Type(argv[2]) ? 0 : 1;
+    bool typed = screen_input::Type(argv[2]);
+    screen_input::Leave();
+    return typed ? 0 : 1;
   }
   long v[5] = {0, 0, 0, 0, 200};
   const wchar_t* command = argv[1];

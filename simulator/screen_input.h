@@ -29,6 +29,10 @@ WORD KeyCode(const wchar_t* name);
 // windows yet.
 bool JoinHandheld();
 // Ends the watch the input calls above keep on the programs they reach.
+// Required before the process ends: Wine keeps the low-level hooks of a
+// thread that joined another desktop after the thread is gone, and the
+// desktop's later hooks (the shell's application buttons) are then never
+// called.
 void Leave();
 
 }  // namespace screen_input

@@ -45,6 +45,7 @@ class TodayScreen {
   void Layout();
   void InvalidateItem(int index);
   void MoveSelection(int direction, WPARAM key);
+  void TakeActionCharacter();
   LRESULT Send(int index, UINT message, WPARAM wParam, LPARAM lParam);
 
   void OnPaint();
@@ -59,6 +60,7 @@ class TodayScreen {
   HANDLE ready_ = nullptr;
   HMODULE hookLibrary_ = nullptr;
   HHOOK hook_ = nullptr;
+  HHOOK captionHook_ = nullptr;
   int width_ = 240, height_ = 320, title_ = 26;
   HDC background_ = nullptr;
   HBITMAP backgroundBitmap_ = nullptr;
@@ -284,9 +286,20 @@ void TodayScreen::OnKeyDown(WPARAM key) {
       if (hasSelection) Send(selected_, kUserNavigation, key, 0);
       return;
     case VK_RETURN:
-      if (hasSelection) Send(selected_, kAction, key, 0);
+      if (!hasSelection) return;
+      TakeActionCharacter();
+      Send(selected_, kAction, key, 0);
       return;
   }
+}
+
+// The action key is the shell's: its character, already queued by the
+// message loop's translation, would otherwise reach the item's menu as a
+// choice of nothing and close it as soon as it opens.
+void TodayScreen::TakeActionCharacter() {
+  MSG typed;
+  if (PeekMessageW(&typed, window_, WM_CHAR, WM_CHAR, PM_NOREMOVE) && typed.wParam == L'\r')
+    PeekMessageW(&typed, window_, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
 // Down past the last item keeps the selection; up past the first hands it
@@ -347,7 +360,7 @@ LRESULT TodayScreen::OnOpenOptions(WPARAM index) {
   if (!item.record.fOptions) return 0;  // registered without options
   auto procedure = reinterpret_cast<DLGPROC>(
       reinterpret_cast<void*>(GetProcAddress(item.library, MAKEINTRESOURCEA(kOptionsOrdinal))));
-  if (!procedure || !FindResourceW(item.library, kOptionsDialog, MAKEINTRESOURCEW(5)))
+  if (!procedure || !FindResourceW(item.library, kOptionsDialog, RT_DIALOG))
     return 0;
   DialogBoxParamW(item.library, kOptionsDialog, window_, procedure,
                   reinterpret_cast<LPARAM>(&item.record));
@@ -390,7 +403,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kWindowClass;
   if (!RegisterClassW(&wc) || !PaintBackground()) return 1;
   if (!CreateWindowExW(0, kWindowClass, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,
@@ -411,6 +424,10 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     auto proc = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayGetMessageHook")));
     if (proc) hook_ = SetWindowsHookExW(WH_GETMESSAGE, proc, hookLibrary_, 0);
+    // Captions without a program icon, as a device draws them.
+    auto captions = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayCreateWindowHook")));
+    if (captions) captionHook_ = SetWindowsHookExW(WH_CBT, captions, hookLibrary_, 0);
   }
 
   LoadItems();
@@ -430,6 +447,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     if (reloadPending_ && IsWindow(window_)) Reload();
   }
   if (hook_) UnhookWindowsHookEx(hook_);
+  if (captionHook_) UnhookWindowsHookEx(captionHook_);
   if (hookLibrary_) FreeLibrary(hookLibrary_);
   if (ready_) {
     ResetEvent(ready_);

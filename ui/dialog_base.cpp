@@ -7,15 +7,33 @@ const DWORD kDialogMagic = 0x4C4D4447;
 
 namespace {
 
-const UINT kQueryUiState = 0x0129;  // WM_QUERYUISTATE on the desktop
-
 // The template of a dialog always comes from the module itself.
 LPCDLGTEMPLATEW LoadTemplate(HMODULE module, UINT templateId) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
   if (!found) return nullptr;
   HGLOBAL loaded = LoadResource(module, found);
   return loaded ? static_cast<LPCDLGTEMPLATEW>(LockResource(loaded)) : nullptr;
 }
+
+// The object whose dialog is being created, until WM_INITDIALOG binds it.
+// Its controls ask for their sizes (WM_MEASUREITEM) while they are created,
+// before that: the object answers those from the start, so an owner-drawn
+// list view has its row height without being resized to ask again. The
+// user-data word is still written at WM_INITDIALOG only.
+DialogBase* Creating = nullptr;
+
+// Sets Creating for the length of a creation call, then puts back the outer
+// one (a dialog created while another is).
+class CreatingScope {
+ public:
+  explicit CreatingScope(DialogBase* object) : outer_(Creating) { Creating = object; }
+  ~CreatingScope() { Creating = outer_; }
+  CreatingScope(const CreatingScope&) = delete;
+  CreatingScope& operator=(const CreatingScope&) = delete;
+
+ private:
+  DialogBase* outer_;
+};
 
 DialogBase* BindObject(HWND window, LPARAM lParam) {
   auto* param = reinterpret_cast<const DialogCreateParam*>(lParam);
@@ -84,6 +102,7 @@ INT_PTR DialogBase::RunModal(UINT templateId, HWND parent) {
   LPCDLGTEMPLATEW dialog = LoadTemplate(module, templateId);
   if (!dialog) return -1;
   DialogCreateParam param = {kDialogMagic, this};
+  CreatingScope creating(this);
   return DialogBoxIndirectParamW(module, dialog, parent, DialogProc,
                                  reinterpret_cast<LPARAM>(&param));
 }
@@ -93,6 +112,7 @@ HWND DialogBase::CreateModeless(UINT templateId, HWND parent) {
   LPCDLGTEMPLATEW dialog = LoadTemplate(module, templateId);
   if (!dialog) return nullptr;
   DialogCreateParam param = {kDialogMagic, this};
+  CreatingScope creating(this);
   return CreateDialogIndirectParamW(module, dialog, parent, DialogProc,
                                     reinterpret_cast<LPARAM>(&param));
 }
@@ -100,13 +120,15 @@ HWND DialogBase::CreateModeless(UINT templateId, HWND parent) {
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Fonts, frame sizes and the keyboard-cue query stay with the dialog
   // manager, before and after binding.
-  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == kQueryUiState)
+  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == WM_QUERYUISTATE)
     return 0;
   DialogBase* object = nullptr;
   if (message == WM_INITDIALOG) {
     object = BindObject(window, lParam);
+    if (object && object == Creating) Creating = nullptr;
   } else {
     object = reinterpret_cast<DialogBase*>(ce::GetWindowLongW(window, GWL_USERDATA));
+    if (!object && message == WM_MEASUREITEM) object = Creating;
   }
   if (!object) return 0;
   return object->HandleMessage(window, message, wParam, lParam);

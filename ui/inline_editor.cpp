@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <wchar.h>
 
+#include "platform/ce.h"
 #include "ui/property_list.h"
 #include "ui/window_subclass.h"
 
@@ -20,6 +21,19 @@ WPARAM TextLimit(const PropertyRow& value) {
   if (value.width <= 0) return 0;  // the platform's maximum
   if (IsTextKind(value.kind) && value.width > 1) return static_cast<WPARAM>(value.width - 1);
   return static_cast<WPARAM>(value.width);
+}
+
+// The file dialog's library is loaded when a "..." button is pressed, not
+// at every start of the programs that carry editors: few starts ever need
+// it, and loading it costs as much as a page of rows.
+BOOL OpenFileDialog(OPENFILENAMEW* dialog) {
+  HMODULE library = LoadLibraryW(ce::kFileDialogLibrary);
+  if (!library) return FALSE;
+  auto open = reinterpret_cast<BOOL(WINAPI*)(OPENFILENAMEW*)>(
+      reinterpret_cast<void*>(ce::GetProcAddressW(library, L"GetOpenFileNameW")));
+  BOOL chosen = open ? open(dialog) : FALSE;
+  FreeLibrary(library);
+  return chosen;
 }
 
 }  // namespace
@@ -117,7 +131,7 @@ void InlineEditor::Browse() {
   dialog.lpstrTitle = L"Open File";
   dialog.Flags = kExplorerDialog;
   HWND edit = control;
-  BOOL chosen = GetOpenFileNameW(&dialog);
+  BOOL chosen = OpenFileDialog(&dialog);
   // The dialog has no owner: the list stays usable meanwhile, and a tap on
   // it may have closed this editor.
   if (!IsWindow(edit) || Of(edit) != this) return;

@@ -70,11 +70,13 @@ int PropertyList::InsertItem(LPARAM data, int index, int subItem) {
   return static_cast<int>(SendMessageW(hwnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-int PropertyList::MeasureItem(MEASUREITEMSTRUCT* item) {
+int MeasureListRow(MEASUREITEMSTRUCT* item) {
   if (!item || item->CtlType != ODT_LISTVIEW) return 0;
   item->itemHeight = LargeScreen ? 2 * kRowHeight : kRowHeight;
   return 1;
 }
+
+int PropertyList::MeasureItem(MEASUREITEMSTRUCT* item) { return MeasureListRow(item); }
 
 int PropertyList::AddRow(UINT captionId, void* value, int width, int kind,
                          const wchar_t* const* choiceTexts, const int32_t* choiceValues, int choiceCount,
@@ -131,17 +133,37 @@ void PropertyList::CloseOpenEditor() {
   if (InlineEditor* editor = InlineEditor::Of(open)) EndEdit(editor);
 }
 
+bool PropertyList::ValueArea(int index, RECT* area) const {
+  *area = RECT{};
+  area->left = LVIR_BOUNDS;
+  if (!SendMessageW(hwnd, LVM_GETITEMRECT, index, reinterpret_cast<LPARAM>(area))) return false;
+  area->left += 2;
+  area->top += LargeScreen ? 2 * kValueLineTop : kValueLineTop;
+  return true;
+}
+
+void PropertyList::KeepOpenRowInView() {
+  if (!hwnd) return;
+  HWND open = GetDlgItem(hwnd, kInlineControlId);
+  InlineEditor* editor = InlineEditor::Of(open);
+  if (!editor) return;
+  // Scrolled by the view itself, not by a scroll message, which would close
+  // the editor; the control does not move with the rows, so it is put back
+  // on its row's value line.
+  SendMessageW(hwnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(editor->row), FALSE);
+  RECT area;
+  if (!ValueArea(editor->row, &area)) return;
+  SetWindowPos(open, nullptr, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void PropertyList::BeginEdit(int index) {
   TakeFocus();
   if (index < 0) return;
   wchar_t caption[MAX_PATH];
   PropertyRow* row = Row(index, caption, MAX_PATH);
   if (!row) return;
-  RECT area = {};
-  area.left = LVIR_BOUNDS;
-  if (!SendMessageW(hwnd, LVM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&area))) return;
-  area.left += 2;
-  area.top += LargeScreen ? 2 * kValueLineTop : kValueLineTop;
+  RECT area;
+  if (!ValueArea(index, &area)) return;
   if (row->flags & kRowReadOnly) return;
   if (row->kind >= KindText && row->kind <= KindFilePath) {
     InlineEditor* editor = new (std::nothrow) InlineEditor;

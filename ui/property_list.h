@@ -15,10 +15,15 @@ const UINT RowChangedMessage = WM_USER + 200;
 
 class InlineEditor;
 
-class PropertyList {
+// A list view row's height (30 pixels, 60 on a large screen): what
+// MeasureItem answers, and what a page answers before its list exists.
+int MeasureListRow(MEASUREITEMSTRUCT* item);
+
+// No class derives from the list: its destructor need not be virtual.
+class PropertyList final {
  public:
   explicit PropertyList(LanguageResources* language);
-  virtual ~PropertyList() = default;
+  ~PropertyList() = default;
   PropertyList(const PropertyList&) = delete;
   PropertyList& operator=(const PropertyList&) = delete;
 
@@ -27,6 +32,8 @@ class PropertyList {
   // The in-place controls' notifications end here.
   virtual int OnCommand(HWND window, WPARAM wParam, LPARAM lParam);
   // An item that carries only its data, at index (negative: at the end).
+  // Nothing calls it: it keeps its slot in the list's table of operations,
+  // between OnCommand and DrawItem, as the list's design fixes it.
   virtual int InsertItem(LPARAM data, int index, int subItem);
   virtual int DrawItem(const DRAWITEMSTRUCT* item);
   virtual int MeasureItem(MEASUREITEMSTRUCT* item);
@@ -42,6 +49,9 @@ class PropertyList {
   void BeginEdit(int index);
   // Stores the editor's control into its row, closes it, tells the page.
   void EndEdit(InlineEditor* editor);
+  // Scrolls the row of an open in-place editor into sight, the editor on
+  // it (after the list was resized: the input panel came up, a new layout).
+  void KeepOpenRowInView();
 
   int RowCount() const;
   // The row of item index (and its caption, when asked), or null.
@@ -58,6 +68,8 @@ class PropertyList {
   void CloseOpenEditor();
   void DeleteRows();
   void StoreEdit(const PropertyRow& row, HWND control);
+  // Where row index's value line lies in the view; false for no such row.
+  bool ValueArea(int index, RECT* area) const;
   // Runs the modal editor of a colour, font, point or rectangle row over
   // the list, titled with its caption (a buffer of MAX_PATH units the colour
   // editor may write into); 1 when it ended with OK and wrote the value.

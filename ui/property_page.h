@@ -24,4 +24,5 @@ class PropertyPage : public DialogBase {
 
  private:
   void FitList(int width, int height);
+  void ResumeDrawing();
 };

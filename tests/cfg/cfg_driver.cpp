@@ -17,6 +17,7 @@ namespace cfg_driver {
 namespace {
 
 const DWORD kAnswerMs = 5000;
+const DWORD kMenuBarMs = 10000;
 
 // A block of memory in the program's process, for the control messages
 // whose answer is written through a pointer.
@@ -125,6 +126,16 @@ bool Cfg::Start(DWORD timeoutMs) {
     if (GetTickCount() - start > timeoutMs) return false;
   }
   return Wait(timeoutMs, PageShown, *this);
+}
+
+bool Cfg::Attach(DWORD timeoutMs) {
+  for (DWORD start = GetTickCount(); !sheet_; Sleep(10)) {
+    sheet_ = handheld_screen::Find(kSheetClass);
+    if (GetTickCount() - start > timeoutMs) return false;
+  }
+  GetWindowThreadProcessId(sheet_, &processId_);
+  process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, processId_);
+  return process_ && Wait(timeoutMs, PageShown, *this);
 }
 
 long Cfg::WaitForExit(DWORD timeoutMs) {
@@ -261,7 +272,12 @@ void Cfg::TapControl(HWND dialog, int id) {
 }
 
 HWND Cfg::MenuBar() const {
-  return handheld_screen::FindOf(processId_, L"menu_worker");
+  // The shell shows the bar once the sheet is in front, a moment after it
+  // first shows (later on a loaded handheld).
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HWND bar = handheld_screen::FindOf(processId_, L"menu_worker");
+    if (bar || GetTickCount() - start > kMenuBarMs) return bar;
+  }
 }
 
 int Cfg::MenuButtonCount() const { return static_cast<int>(Ask(MenuBar(), TB_BUTTONCOUNT)); }
@@ -286,13 +302,13 @@ bool Cfg::InFront() const {
   // The taskbar shows the Done button for the window in front when that is
   // a dialog that asked for it, as the sheet does; and the shell shows the
   // menu bar of the window in front.
-  HWND taskbar = handheld_screen::Find(taskbar::kClass);
+  HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
   DWORD_PTR state = 0;
   if (!taskbar ||
       !SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state))
     return false;
   const LRESULT kReady = taskbar::kShown | taskbar::kDoneShown;
-  HWND bar = MenuBar();
+  HWND bar = handheld_screen::FindOf(processId_, shell_meeting::kMenuBarClass);  // shown only
   RECT r = ScreenRect(bar);
   return (static_cast<LRESULT>(state) & kReady) == kReady && Visible(sheet_) && Visible(bar) &&
          r.right > r.left;
@@ -304,10 +320,12 @@ void Cfg::TapMenu(int button) {
   // window that had the front before; a tap then lands on that window.
   bool inFront = false;
   for (DWORD start = GetTickCount(); !(inFront = InFront()); Sleep(20))
-    if (GetTickCount() - start > kAnswerMs) break;
+    if (GetTickCount() - start > kMenuBarMs) break;
   if (!inFront) ADD_FAILURE() << "Cfg's sheet did not come to the front with its menu bar";
+  HWND menuBar = MenuBar();
+  if (!menuBar) return;
   // The buttons share the bar's width, apply on the left, cancel on the right.
-  RECT bar = ScreenRect(MenuBar());
+  RECT bar = ScreenRect(menuBar);
   int half = (bar.right - bar.left) / 2;
   handheld_screen::Tap(bar.left + half / 2 + button * half, (bar.top + bar.bottom) / 2);
 }
@@ -320,7 +338,7 @@ bool Cfg::TapOk() {
   for (int i = 0; i < 250; ++i, Sleep(20)) {
     // Looked up each round: the bar hides for a moment as the foreground
     // changes, as it does when the sheet first shows.
-    HWND taskbar = handheld_screen::Find(taskbar::kClass);
+    HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
     DWORD_PTR state = 0;
     if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state);
     if ((static_cast<LRESULT>(state) & kReady) != kReady) continue;

@@ -40,7 +40,7 @@ class CfgEditorTextsTest : public CfgTest {
 TEST_P(CfgEditorTextsTest, FontAndColourEditorsShowTheTextsOfTheChosenLanguage) {
   const EditorTexts cases[] = {
       {0, L"Шрифт", L"Левая сторона полосы", L"Отмена", L"Жирный", L"Курсивный", L"Сглаженный"},
-      {1, L"Font", L"Bar, left side", L"Cancel", L"Bold", L"Italic", L"Smoothed"},
+      {1, L"Font", L"Bar, left of the thumb", L"Cancel", L"Bold", L"Italic", L"Smoothed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);

@@ -3,6 +3,10 @@
 // method row stores in manual mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/shell_meeting.h"
+
 #include "tests/cfg/cfg_fixture.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
@@ -108,6 +112,90 @@ TEST_P(CfgSystemRowsTest, EachMethodChoiceStoresItsAccessMethodAndReadsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, CfgSystemRowsTest, ::testing::Values(kSmall));
+
+RECT ScreenRect(HWND window) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// The part of the list a person sees: its client area on the screen, cut
+// at the top of the input panel.
+RECT SeenOfList(HWND list, HWND panel) {
+  RECT r = {};
+  GetClientRect(list, &r);
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  if (panel) r.bottom = std::min(r.bottom, ScreenRect(panel).top);
+  return r;
+}
+
+// The box's value line lies between the top and the bottom of what is seen
+// (across, it reaches under the list's scroll bar as it always has).
+::testing::AssertionResult InSight(HWND box, const RECT& seen) {
+  RECT r = ScreenRect(box);
+  if (r.top >= seen.top && r.bottom <= seen.bottom) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the box at " << r.top << "-" << r.bottom
+                                       << ", the list seen at " << seen.top << "-" << seen.bottom;
+}
+
+// The box put back on its row happens just after the list shrank.
+::testing::AssertionResult WaitInSight(HWND box, HWND list, HWND panel) {
+  // 20 s: a machine busy with other suites lays the page out late.
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 20000 && !InSight(box, SeenOfList(list, panel));)
+    Sleep(20);
+  return InSight(box, SeenOfList(list, panel));
+}
+
+class CfgOpenRowTest : public CfgSystemRowsTest {
+ protected:
+  void TearDown() override {
+    handheld::Device(L"sip=off");
+    CfgSystemRowsTest::TearDown();
+  }
+};
+
+// An edit box open on a row near the end of the list, then the input panel
+// put up: the list shrinks above the panel and scrolls the row into sight,
+// the box still open on it, and what the person types lands there. The
+// panel down again leaves it in sight too.
+TEST_P(CfgOpenRowTest, TheRowBeingEditedStaysInSightWhenThePanelComesUp) {
+  const struct {
+    int row;
+    const wchar_t* typed;
+    const wchar_t* setting;
+    DWORD value;
+    const char* shot;
+  } cases[] = {{13, L"2", L"Stp", 2, "cfg_step_row_panel_up"},
+               {kStoreRow, L"9", L"Pwr", 9, "cfg_power_level_row_panel_up"}};
+  DWORD applies = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    Cfg& cfg = StartCfg();
+    cfg.TapRow(c.row);
+    HWND box = cfg.WaitForEditor();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(handheld::Device(L"sip=on"));
+    HWND panel = handheld_screen::WaitFor(shell_meeting::kSipClass);
+    ASSERT_TRUE(panel) << "the input panel did not come up";
+    HWND list = cfg.List();
+    for (int i = 0; i < 250 && ScreenRect(list).bottom > ScreenRect(panel).top; ++i) Sleep(20);
+    ASSERT_LE(ScreenRect(list).bottom, ScreenRect(panel).top) << "the list did not shrink";
+    EXPECT_EQ(box, cfg.Editor()) << "the edit box closed";
+    EXPECT_TRUE(WaitInSight(box, list, panel)) << "with the panel up";
+    Shot(c.shot);
+    handheld_screen::Type(c.typed);
+    EXPECT_EQ(Cfg::Text(box), c.typed);
+    ASSERT_TRUE(handheld::Device(L"sip=off"));
+    for (int i = 0; i < 250 && IsWindowVisible(panel); ++i) Sleep(20);
+    EXPECT_EQ(box, cfg.Editor()) << "the edit box closed with the panel going down";
+    EXPECT_TRUE(WaitInSight(box, list, nullptr)) << "with the panel down again";
+    Apply(++applies);
+    EXPECT_EQ(Setting(c.setting), c.value);
+    CancelCfg();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, CfgOpenRowTest, ::testing::Values(kSmall, kLarge));
 
 }  // namespace
 }  // namespace cfg_test

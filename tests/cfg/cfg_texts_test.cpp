@@ -14,12 +14,16 @@ namespace {
 
 using cfg_driver::Cfg;
 
+// Rows of the View page.
+const int kLanguageRow = 0, kSkinRow = 1, kUnitsRow = 3, kThumbRow = 6;
 
 struct Texts {
   const wchar_t* tabs[cfg_driver::kPages];
   const wchar_t *apply, *cancel;
   const wchar_t* firstRows[4];  // row 0 of each list page
   const wchar_t* tapSlider;     // choice 1 of the System page's row 15
+  const wchar_t* none;          // choice 0 of the View page's units and thumb rows
+  const wchar_t* library;       // choice 1 of the View page's language row
   const wchar_t* thanks;
 };
 const Texts kRussian = {{L"Система", L"Вид", L"Попап", L"Цвета", L"О проге"},
@@ -27,12 +31,16 @@ const Texts kRussian = {{L"Система", L"Вид", L"Попап", L"Цвет
                         L"Отмена",
                         {L"Включить плагин на тудей", L"Language", L"Показывать ОК", L"Левая сторона полосы"},
                         L"Как ползунок",
+                        L"Нет",
+                        L"MUI",
                         L"Спасибо авторам шкурки!"};
 const Texts kEnglish = {{L"System", L"View", L"Popup", L"Colours", L"About"},
                         L"Apply",
                         L"Cancel",
-                        {L"Show the item on Today", L"Language", L"Show OK", L"Bar, left side"},
+                        {L"Show the item on Today", L"Language", L"Show the OK button", L"Bar, left of the thumb"},
                         L"As a slider",
+                        L"None",
+                        L"English",
                         L"Thanks to the skin's makers!"};
 
 class CfgTextsTest : public CfgTest {
@@ -50,6 +58,18 @@ class CfgTextsTest : public CfgTest {
     ASSERT_TRUE(box);
     EXPECT_EQ(Cfg::ChoiceText(box, 1), t.tapSlider);
     cfg.TapRow(0);
+    ASSERT_TRUE(cfg.TapTab(1));
+    const struct {
+      int row, choice;
+      const wchar_t* text;
+    } choices[] = {{kLanguageRow, 1, t.library}, {kUnitsRow, 0, t.none}, {kThumbRow, 0, t.none}};
+    for (const auto& c : choices) {
+      cfg.TapRow(c.row);
+      box = cfg.WaitForEditor();
+      ASSERT_TRUE(box) << "row " << c.row;
+      EXPECT_EQ(Cfg::ChoiceText(box, c.choice), c.text) << "row " << c.row;
+    }
+    cfg.TapRow(kSkinRow);
     for (int page = 0; page < 4; ++page) {
       ASSERT_TRUE(cfg.TapTab(page));
       EXPECT_EQ(cfg.RowCaption(0), t.firstRows[page]) << "page " << page;
@@ -73,7 +93,7 @@ TEST_P(CfgTextsTest, TabsRowsChoicesAndMenuBarShowTheProgramsTexts) {
 TEST_P(CfgTextsTest, WithTheLanguageLibraryChosenTheNextStartIsEnglish) {
   Cfg& cfg = StartCfg();
   ASSERT_TRUE(cfg.TapTab(1));
-  cfg.TapRow(0);
+  cfg.TapRow(kLanguageRow);
   HWND box = cfg.WaitForEditor();
   ASSERT_TRUE(box);
   EXPECT_EQ(Cfg::ChoiceText(box, 1), L"MUI");

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "tests/support/handheld_screen.h"
 #include "tests/support/today_screen.h"
 
 using namespace itemtest;
@@ -161,5 +162,35 @@ TEST_F(OnTheTodayScreen, ASkinItCannotUseLeavesTheBarWithoutSkinAndTheScreenQuic
     EXPECT_EQ(1u, StoredLevel());
     today_screen::Stop();
     RemoveSkin(kInstall, L"unusable");
+  }
+}
+
+// The action key on the selected item, pressed quickly or held, opens the
+// item's menu at (10, 10) of the item, as a tap on the icon does.
+TEST_F(OnTheTodayScreen, TheActionKeyOpensTheSelectedItemsMenu) {
+  ASSERT_TRUE(today_screen::Start());
+  HWND item = today_screen::Item(0);
+  ASSERT_NE(nullptr, item);
+  handheld_screen::Key(L"down");
+  ASSERT_EQ(0, today_screen::Selection());
+  POINT corner = {10, 10};
+  ClientToScreen(item, &corner);
+  const DWORD holds[] = {0, 3000};
+  for (DWORD hold : holds) {
+    SCOPED_TRACE(hold);
+    handheld_screen::Key(L"enter", hold);
+    HWND menu = handheld_screen::WaitFor(L"#32768", 5000);
+    ASSERT_NE(nullptr, menu) << "no menu after the action key";
+    RECT r;
+    GetWindowRect(menu, &r);
+    EXPECT_EQ(corner.x, r.left);
+    EXPECT_EQ(corner.y, r.top);
+    today_screen::Image shot;
+    ASSERT_TRUE(handheld_screen::Grab(&shot));
+    shot.Save(hold ? L"today_action_key_held_menu" : L"today_action_key_menu");
+    // Dismissed by a tap beside it: nothing starts, the item stays selected.
+    handheld_screen::Tap(120, 280);
+    EXPECT_TRUE(handheld_screen::WaitGone(L"#32768", 5000));
+    EXPECT_EQ(0, today_screen::Selection());
   }
 }

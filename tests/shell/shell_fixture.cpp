@@ -79,12 +79,20 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-HWND TaskBar() { return handheld_screen::FindAny(taskbar::kClass); }
+HWND TaskBar() { return handheld_screen::FindAny(shell_meeting::kTaskBarClass); }
 
 LRESULT TaskBarState() { return Ask(TaskBar(), taskbar::kQueryState); }
 
 bool WaitForTaskBar(LRESULT mask, LRESULT want, DWORD timeoutMs) {
   for (DWORD waited = 0; (TaskBarState() & mask) != want; waited += 20) {
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+bool WaitForTitle(const std::wstring& title, DWORD timeoutMs) {
+  for (DWORD waited = 0; Title(TaskBar()) != title; waited += 20) {
     if (waited >= timeoutMs) return false;
     Sleep(20);
   }
@@ -168,11 +176,13 @@ long ShellTest::ProbeExit(DWORD timeoutMs) {
 }
 
 std::vector<std::wstring> ShellTest::ReadReport(DWORD timeoutMs) {
-  for (DWORD waited = 0; GetFileAttributesW(ReportPath().c_str()) == INVALID_FILE_ATTRIBUTES; waited += 20) {
-    if (waited >= timeoutMs) return {};
+  // A report is never empty once whole; until the file can be read it is
+  // not there yet (a loaded handheld starts the probe late).
+  for (DWORD waited = 0;; waited += 20) {
+    std::vector<std::wstring> lines = handheld::ReadWideLines(ReportPath(), 100);
+    if (!lines.empty() || waited >= timeoutMs) return lines;
     Sleep(20);
   }
-  return handheld::ReadWideLines(ReportPath(), 100);
 }
 
 std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {

@@ -105,6 +105,26 @@ TEST_F(AppButtonsTest, EachButtonStartsOnlyItsOwnAndAnUnregisteredOneNothing) {
   EXPECT_TRUE(WaitForStarts(2));
 }
 
+// Typing on the screen is keyboard input like the buttons': it must leave
+// the shell watching them, press after press.
+TEST_F(AppButtonsTest, ButtonsStillStartTheirProgramsAfterTyping) {
+  std::wstring recorder = handheld::TestFolder() + L"button_recorder.exe";
+  Register(1, L"\"" + recorder + L"\" one");
+  Register(2, L"\"" + recorder + L"\" two");
+  const struct {
+    const wchar_t* button;
+    const wchar_t* args;
+  } presses[] = {{L"app1", L"one"}, {L"app2", L"two"}, {L"app1", L"one"}};
+  DWORD starts = 0;
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.button);
+    handheld_screen::Type(L"a");
+    handheld_screen::Key(press.button);
+    ASSERT_TRUE(WaitForStarts(++starts)) << "the button started nothing after typing";
+    EXPECT_EQ(RecordText(L"Args"), press.args);
+  }
+}
+
 bool FakeExists(const std::wstring& path) {
   static const std::set<std::wstring> files = {L"\\Windows\\calendar.exe",
                                                L"C:\\Program Files\\My App\\app.exe",

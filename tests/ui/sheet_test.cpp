@@ -156,16 +156,28 @@ class SheetTest : public ::testing::TestWithParam<Screen> {
     return Parse(handheld::TestFolder() + sheet_host::kReportFile);
   }
 
-  // Asks until the report passes `done` or two seconds are up.
+  // Asks until the report passes `done` or 20 seconds are up (a loaded
+  // handheld answers late).
   template <class Done>
   Report AskUntil(Done done) {
     Report report;
-    for (int i = 0; i < 100; ++i) {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(20)) {
       report = Ask();
       if (report.read && done(report)) break;
-      Sleep(20);
     }
     return report;
+  }
+
+  // Waits until the sheet is the window in front, as the taskbar shows its
+  // title: only then do keys reach it.
+  bool WaitInFront() {
+    wchar_t title[128] = L"", shown[128] = L"";
+    GetWindowTextW(sheet_, title, 128);
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(20)) {
+      HWND taskbar = handheld_screen::Find(L"HHTaskBar");
+      if (taskbar && GetWindowTextW(taskbar, shown, 128) && !wcscmp(shown, title)) return true;
+    }
+    return false;
   }
 
   long HostExit(DWORD timeoutMs = 5000) {
@@ -337,6 +349,8 @@ TEST_P(SheetTest, KeysOfTheInputPanelTypeIntoThePageWithTheFocus) {
   ASSERT_TRUE(handheld::Device(L"sip=on"));
   ASSERT_TRUE(StartHost());
   Report r = AskUntil([](const Report& x) { return x.focus == 0; });
+  ASSERT_EQ(r.focus, 0);
+  ASSERT_TRUE(WaitInFront());
   ExpectLaidOver(r, VisibleDesktop(), "panel up before the sheet");
   Box panel = shell_bars::SipArea(screen().width, screen().height);
   int w = panel.right - panel.left, h = panel.bottom - panel.top;

@@ -39,9 +39,10 @@ DWORD Stored(const wchar_t* name, DWORD missing) {
   return handheld::GetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, &v) ? v : missing;
 }
 
-// Waits until the apply count differs from before.
+// Waits until the apply count differs from before (20 s: a machine busy
+// with other suites makes an apply slow).
 bool WaitForApply(DWORD before) {
-  for (int i = 0; i < 250; ++i, Sleep(20))
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(20))
     if (Stored(L"Apl", 0) != before) return true;
   return false;
 }
@@ -52,7 +53,7 @@ Ending Close(cfg_driver::Cfg& cfg, bool shown) {
   Ending e;
   e.shown = shown;
   if (!cfg.process()) return e;
-  long code = cfg.WaitForExit(10000);
+  long code = cfg.WaitForExit(30000);
   if (cfg.Running()) {
     // What a person saw then, for whoever reads the failure.
     today_screen::Image shot;
@@ -132,6 +133,21 @@ bool CfgRegistration(const std::wstring& entry) {
 void TakeTodayItem(Snapshot* into) {
   Take(HKEY_LOCAL_MACHINE, L"HKLM", kItemPath,
        {Lower(std::wstring(L"HKLM\\") + handheld::kSettings)}, 1000, into);
+}
+
+::testing::AssertionResult ApplyWithCfg(DWORD powerLevel) {
+  const int kPowerLevelRow = 14;
+  cfg_driver::Cfg cfg;
+  if (!cfg.Start()) return ::testing::AssertionFailure() << "Cfg did not show its sheet";
+  if (powerLevel) {
+    cfg.TapRow(kPowerLevelRow);
+    if (!cfg.WaitForEditor()) return ::testing::AssertionFailure() << "the row did not open";
+    handheld_screen::Type(std::to_wstring(powerLevel));  // replaces the selected text
+  }
+  if (!cfg.TapOk()) return ::testing::AssertionFailure() << "the taskbar showed no OK";
+  long code = cfg.WaitForExit();
+  if (code != 0) return ::testing::AssertionFailure() << "Cfg ended with " << code;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace whole

@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "deliverable_runs.h"
@@ -31,5 +33,11 @@ bool CfgRegistration(const std::wstring& entry);
 // without the settings key below it.
 std::wstring TodayItemKey();
 void TakeTodayItem(Snapshot* into);
+
+// Cfg.exe started on the handheld's screen and closed with the taskbar's
+// OK, which applies first; through once it ended with 0. With powerLevel
+// (not 0), that number is typed into the System page's row of the level on
+// external power first.
+::testing::AssertionResult ApplyWithCfg(DWORD powerLevel = 0);
 
 }  // namespace whole

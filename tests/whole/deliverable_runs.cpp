@@ -113,6 +113,23 @@ Ending TorchOnAndOff() {
   return e;
 }
 
+DWORD PopupKey(const wchar_t* key, DWORD expected) {
+  DWORD seen = handheld::PanelLevel();
+  HANDLE process = StartOnScreen(L"popup.exe", L"");
+  HWND popup = process ? handheld_screen::WaitFor(kPopupClass) : nullptr;
+  if (popup) {
+    WaitForInputIdle(process, 3000);
+    handheld_screen::Key(key);
+    seen = handheld::WaitForPanel(expected);
+    PostMessageW(popup, WM_CLOSE, 0, 0);
+  }
+  if (process) {
+    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 99);
+    CloseHandle(process);
+  }
+  return seen;
+}
+
 HWND FindOnScreen(const wchar_t* windowClass, bool visibleOnly) {
   return visibleOnly ? handheld_screen::Find(windowClass) : handheld_screen::FindAny(windowClass);
 }

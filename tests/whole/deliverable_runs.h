@@ -35,4 +35,10 @@ bool Installed(const wchar_t* file);
 // unless visibleOnly is false), or 0.
 HWND FindOnScreen(const wchar_t* windowClass, bool visibleOnly = true);
 
+// The popup started as its button starts it, once its start is through
+// (it shows before its key capture is in place), one key pressed, the popup
+// closed. Answers the panel once it shows the expected level, or at the end
+// of the wait.
+DWORD PopupKey(const wchar_t* key, DWORD expected);
+
 }  // namespace whole

@@ -12,6 +12,7 @@
 
 #include "cfg/device_presets.h"
 #include "cfg/oem_name.h"
+#include "cfg_runs.h"
 #include "deliverable_runs.h"
 #include "engine/device_profile.h"
 #include "preset_apply.h"
@@ -25,7 +26,6 @@ using namespace whole;
 
 namespace {
 
-const wchar_t kPopupClass[] = L"BrelPopup_cLass";
 // The Today bar without skin: its ends at these client x, its middle at y.
 const int kBarLeftX = 25, kBarRightX = 234, kBarY = 10;
 
@@ -33,19 +33,6 @@ std::string Narrow(const std::wstring& w) {
   std::string s;
   for (wchar_t c : w) s += c < 128 ? static_cast<char>(c) : '?';
   return s;
-}
-
-void SetView(const wchar_t* name, DWORD value) {
-  handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, value);
-}
-
-// A settings key holding only the view the table needs: no profile, so
-// what the next apply saves is all its own.
-void FreshSettings() {
-  handheld::ClearSettings();
-  handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
-  SetView(L"Uns", 0);
-  SetView(L"Pop_Hide", 0);
 }
 
 // The access fields and range of a profile and of a preset record as one
@@ -66,17 +53,6 @@ std::string Fields(const DeviceProfile& p) {
 std::string Fields(const DevicePreset& p) {
   return Fields(p.method, p.batteryIoCode, p.powerIoCode, p.powerAddend, p.minLevel, p.maxLevel,
                 p.step, p.rootKey, p.batteryValueName, p.powerValueName, p.keyPath);
-}
-
-// Cfg.exe started on the handheld's screen in its default preset mode and
-// closed with the taskbar's OK, which applies first; through once it ended.
-::testing::AssertionResult ApplyWithCfg() {
-  cfg_driver::Cfg cfg;
-  if (!cfg.Start()) return ::testing::AssertionFailure() << "Cfg did not show its sheet";
-  if (!cfg.TapOk()) return ::testing::AssertionFailure() << "the taskbar showed no OK";
-  long code = cfg.WaitForExit();
-  if (code != 0) return ::testing::AssertionFailure() << "Cfg ended with " << code;
-  return ::testing::AssertionSuccess();
 }
 
 // The Today screen with Lumora drawn without skin, and a popup that stays
@@ -102,27 +78,6 @@ class EveryModel : public ::testing::Test {
     return level;
   }
 };
-
-// The popup started as its button starts it, once its start is through
-// (it shows before its key capture is in place), one arrow pressed, the
-// popup closed. Answers the panel once it shows the expected level, or at
-// the end of the wait.
-DWORD PopupArrow(const wchar_t* key, DWORD expected) {
-  DWORD seen = handheld::PanelLevel();
-  HANDLE process = handheld_screen::Start(std::wstring(handheld::kInstallFolder) + L"popup.exe", L"");
-  HWND popup = process ? handheld_screen::WaitFor(kPopupClass) : nullptr;
-  if (popup) {
-    WaitForInputIdle(process, 3000);
-    handheld_screen::Key(key);
-    seen = handheld::WaitForPanel(expected);
-    PostMessageW(popup, WM_CLOSE, 0, 0);
-  }
-  if (process) {
-    if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 99);
-    CloseHandle(process);
-  }
-  return seen;
-}
 
 // Milliseconds spent per kind of step, for the table's time report.
 struct Spent {
@@ -181,7 +136,7 @@ TEST_F(EveryModel, ItsPresetMovesItsPanelByEveryDeliverableOnBatteryAndExternalP
       ASSERT_NE(level, up);
       {
         Timed t(&spent.popup);
-        EXPECT_EQ(up, PopupArrow(L"right", up)) << "the popup's right arrow";
+        EXPECT_EQ(up, PopupKey(L"right", up)) << "the popup's right arrow";
       }
       {
         Timed t(&spent.levelcmd);

@@ -54,4 +54,11 @@ void SignalSettingsChanged() {
   CloseHandle(e);
 }
 
+void FreshSettings() {
+  handheld::ClearSettings();
+  handheld::SetText(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Skn", L"");
+  handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Uns", 0);
+  handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Pop_Hide", 0);
+}
+
 }  // namespace whole

@@ -34,4 +34,9 @@ bool MadeByReading(const std::wstring& entry);
 // get; the soak's applies are Cfg's own.
 void SignalSettingsChanged();
 
+// A settings key holding only the view the Today bar without skin needs
+// and a popup that stays open: no profile, so what the next apply saves is
+// all its own.
+void FreshSettings();
+
 }  // namespace whole
