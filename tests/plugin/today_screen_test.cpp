@@ -130,8 +130,14 @@ TEST_F(OnTheTodayScreen, ASkinItCannotUseLeavesTheBarWithoutSkinAndTheScreenQuic
          return handheld::WriteBytes(folder + L"\\left.bmp", b);
        }},
   };
+  // The 1 GiB files never outlive the test, however it ends: a copy of the
+  // handheld that does not keep them sparse would take their whole size.
+  struct Remover {
+    ~Remover() { RemoveSkin(kInstall, L"unusable"); }
+  } remover;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    RemoveSkin(kInstall, L"unusable");
     CreateDirectoryW(folder.c_str(), nullptr);
     ASSERT_TRUE(c.make());
     SetSettingText(L"Skn", L"");
@@ -161,7 +167,6 @@ TEST_F(OnTheTodayScreen, ASkinItCannotUseLeavesTheBarWithoutSkinAndTheScreenQuic
     today_screen::Tap(item, 26, 10);
     EXPECT_EQ(1u, StoredLevel());
     today_screen::Stop();
-    RemoveSkin(kInstall, L"unusable");
   }
 }
 
