@@ -316,7 +316,7 @@ bool Cfg::TapOk() {
   for (int i = 0; i < 250; ++i, Sleep(20)) {
     // Looked up each round: the bar hides for a moment as the foreground
     // changes, as it does when the sheet first shows.
-    HWND taskbar = handheld_screen::Find(taskbar::kClass);
+    HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
     DWORD_PTR state = 0;
     if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state);
     if ((static_cast<LRESULT>(state) & kReady) != kReady) continue;
