@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   CfgView.Load();
   CfgLanguage.Load(static_cast<int>(CfgView.language != 0));
   if (BringRunningToFront(kSheetClass)) return 0;
-  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_CFG);
+  RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_PROGRAM);
   SHInitExtraControls();
 
   ConfigSheet sheet(&CfgLanguage);

@@ -2,12 +2,11 @@
 
 #include <wchar.h>
 
+#include "common/shared_resource_ids.h"
 #include "platform/ce.h"
 
 namespace {
 const wchar_t kSuffix[] = L".mui";
-const UINT kNoText = 5511;
-const UINT kYesText = 5513;
 // What a caller gets for a number its module lacks: nothing to show, but
 // never a null pointer to trip over.
 const wchar_t kNoSuchText[] = L"";
@@ -33,8 +32,8 @@ void LanguageResources::Load(int useLibrary) {
     }
   }
   if (!resources) resources = module;
-  noText = Text(kNoText);
-  yesText = Text(kYesText);
+  noText = Text(IDS_NO);
+  yesText = Text(IDS_YES);
 }
 
 void LanguageResources::Unload() {

@@ -18,6 +18,6 @@ class LanguageResources {
 
   HMODULE module;
   HMODULE resources;
-  const wchar_t* noText;   // 5511
-  const wchar_t* yesText;  // 5513
+  const wchar_t* noText;   // IDS_NO (common/shared_resource_ids.h)
+  const wchar_t* yesText;  // IDS_YES
 };

@@ -1,7 +1,8 @@
 // SHCreateMenuBar: the soft-key bar along the bottom of the screen, owned by
-// the program's window (so it stays above it and goes with it), its buttons
-// from the menu-bar resource and their labels from the resource module's
-// strings. A tap on a button posts WM_COMMAND with its command to the owner.
+// the program's window (the shell shows it while that window or one it owns
+// is in front), its buttons from the menu-bar resource and their labels from
+// the resource module's strings. A tap on a button posts WM_COMMAND with its
+// command to the owner; an owner held disabled by a modal dialog gets none.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,15 +12,14 @@
 #include "menu_bar_window.h"
 #include "shell.h"
 #include "shell_bars.h"
+#include "shell_meeting.h"
 
 namespace {
 
 using menu_bar::Window;
 
-const wchar_t kClass[] = L"menu_worker";
-// The record as the 32-bit device lays it out; callers may also give the
-// size of this build's record.
-const DWORD kDeviceRecordSize = 36;
+const wchar_t* const kClass = shell_meeting::kMenuBarClass;
+const int kMaxOwners = 8;
 
 HINSTANCE ThisModule() {
   HMODULE module = nullptr;
@@ -29,7 +29,7 @@ HINSTANCE ThisModule() {
 }
 
 bool ReadTemplate(HINSTANCE resources, UINT id, menu_bar::Template* out) {
-  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (!found) return false;
   DWORD bytes = SizeofResource(resources, found);
   HGLOBAL loaded = LoadResource(resources, found);
@@ -75,9 +75,15 @@ void OpenSubMenu(Window* w, int index) {
   if (menu) DestroyMenu(menu);
 }
 
+// As on a device, a disabled owner (a modal editor open over it) takes no
+// command from its bar.
+bool Takes(const Window& w, int index) {
+  return index >= 0 && (w.layout.buttons[index].state & menu_bar::kEnabled) && IsWindowEnabled(w.owner);
+}
+
 void Press(Window* w, int index) {
   const menu_bar::Button& b = w->layout.buttons[index];
-  if (!(b.state & menu_bar::kEnabled)) return;
+  if (!Takes(*w, index)) return;
   if (b.subMenu != menu_bar::kNoMenu) {
     OpenSubMenu(w, index);
     return;
@@ -87,7 +93,7 @@ void Press(Window* w, int index) {
 
 void OnStylusDown(Window* w, LPARAM lParam) {
   int index = ButtonAt(*w, lParam);
-  if (index < 0 || !(w->layout.buttons[index].state & menu_bar::kEnabled)) return;
+  if (!Takes(*w, index)) return;
   w->pressed = index;
   w->inside = true;
   SetCapture(w->bar);
@@ -219,6 +225,7 @@ LRESULT CALLBACK BarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam) {
     case TB_ENABLEBUTTON:
       return OnToolbarMessage(w, message, wParam, lParam);
     case WM_NCDESTROY:
+      RemovePropW(bar, shell_meeting::kBarAsideProperty);
       SetWindowLongPtrW(bar, GWLP_USERDATA, 0);
       Free(w);
       return 0;
@@ -231,7 +238,7 @@ bool RegisterBarClass(HINSTANCE module) {
   if (GetClassInfoW(module, kClass, &wc)) return true;
   wc.lpfnWndProc = BarProc;
   wc.hInstance = module;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClass;
   return RegisterClassW(&wc) != 0;
 }
@@ -241,10 +248,28 @@ HFONT BarFont(int height) {
                      L"Tahoma");
 }
 
+// Whether the window in front is the owner or a window it owns.
+bool InFront(HWND owner) {
+  HWND window = GetForegroundWindow();
+  for (int depth = 0; window && depth < kMaxOwners; ++depth, window = GetWindow(window, GW_OWNER))
+    if (window == owner) return true;
+  return false;
+}
+
+// A bar whose owner is not in front yet (a dialog still initialising) is
+// left to the shell, which shows it once its owner comes forward: shown at
+// once, it would be put away again a moment later.
+void Show(HWND bar, HWND owner) {
+  if (InFront(owner) || !FindWindowW(shell_meeting::kTaskBarClass, nullptr))
+    ShowWindow(bar, SW_SHOWNOACTIVATE);
+  else
+    SetPropW(bar, shell_meeting::kBarAsideProperty, reinterpret_cast<HANDLE>(1));
+}
+
 }  // namespace
 
 BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
-  if (!info || (info->cbSize != kDeviceRecordSize && info->cbSize != sizeof(*info))) return FALSE;
+  if (!info || (info->cbSize != kDeviceMenuBarInfoSize && info->cbSize != sizeof(*info))) return FALSE;
   info->hwndMB = nullptr;
   if (!info->hwndParent || !IsWindow(info->hwndParent)) return FALSE;
   auto* w = new (std::nothrow) Window();
@@ -271,7 +296,7 @@ BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
     if (!handover.taken) Free(w);
     return FALSE;
   }
-  if (!(info->dwFlags & SHCMBF_HIDDEN)) ShowWindow(bar, SW_SHOWNOACTIVATE);
+  if (!(info->dwFlags & SHCMBF_HIDDEN)) Show(bar, info->hwndParent);
   // The input-panel button is the taskbar's here; the bar's wish reaches it.
   if (info->dwFlags & SHCMBF_HIDESIPBUTTON) SHFullScreen(info->hwndParent, SHFS_HIDESIPBUTTON);
   info->hwndMB = bar;

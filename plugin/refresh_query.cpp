@@ -1,3 +1,4 @@
+#include "engine/power_source.h"
 #include "view/settings_event.h"
 #include "item_window.h"
 #include "plugin_state.h"

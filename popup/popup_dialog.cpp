@@ -53,7 +53,10 @@ void PopupDialog::PlaceWindow() {
   if (menuBar_ && GetWindowRect(menuBar_, &menu) && menu.top > 0) freeBottom = menu.top;
   int x = PlaceOnAxis(screenWidth, size.width, 0, screenWidth);
   int y = PlaceOnAxis(screenHeight, size.height, TaskbarBottom(), freeBottom);
-  SetWindowPos(hwnd, HWND_TOP, x, y, size.width, size.height, SWP_SHOWWINDOW);
+  // On top, but a reload leaves the activation with the program in use (Cfg
+  // applying): only the first showing makes the popup the window in front.
+  UINT activation = IsWindowVisible(hwnd) ? SWP_NOACTIVATE : 0;
+  SetWindowPos(hwnd, HWND_TOP, x, y, size.width, size.height, SWP_SHOWWINDOW | activation);
   // Without the OK button shown it lies below the window's visible part.
   HWND ok = GetDlgItem(hwnd, IDOK);
   if (ok) MoveWindow(ok, bar.barLeft, bar.barBottom + 10, bar.barWidth, size.buttonHeight, TRUE);
@@ -61,7 +64,7 @@ void PopupDialog::PlaceWindow() {
 
 void PopupDialog::CreateMenuBar() {
   SHMENUBARINFO info = {};
-  info.cbSize = sizeof(info);
+  info.cbSize = kDeviceMenuBarInfoSize;
   info.hwndParent = hwnd;
   info.nToolBarId = IDR_POPUP_MENU_BAR;
   info.hInstRes = language->resources;

@@ -3,12 +3,9 @@
 // dragged.
 #include "popup_dialog.h"
 
+#include "common/product_title.h"
 #include "popup_state.h"
 #include "view/bar_font.h"
-
-namespace {
-const wchar_t kTitle[] = L"Lumora 1.4.3";
-}  // namespace
 
 // Drawn again only for another level or after the settings were read
 // again; an unchanged repaint is one copy.
@@ -41,7 +38,7 @@ void PopupDialog::DrawContent(HDC memory, const RECT& client) {
   HGDIOBJ oldFont = SelectObject(memory, font);
   RECT title = {5, 5, bar.barWidth, s.fontSize + 5};
   SetTextColor(memory, s.colors[PopupText]);
-  DrawTextW(memory, kTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
+  DrawTextW(memory, kProductTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
   SelectObject(memory, oldFont);
   DeleteObject(font);
 

@@ -160,18 +160,24 @@ bool OwnerGone(LONG owner) {
 // and giving it back costs no call into the system, unlike a named mutex.
 // Holders keep it for microseconds, so a waiter yields before it sleeps.
 bool TakeLock(Shared* m, LONG self) {
-  DWORD start = GetTickCount();
+  DWORD start = GetTickCount(), looked = 0;
   for (DWORD spins = 0;; ++spins) {
     LONG owner = InterlockedCompareExchange(&m->lockOwner, self, 0);
     if (owner == 0) return true;
-    if (spins < 64) YieldProcessor();
-    else if (spins < 4096) Sleep(0);
+    if (spins < 64) {
+      YieldProcessor();
+      continue;
+    }
+    if (spins < 4096) Sleep(0);
     else Sleep(1);
-    if ((spins & 255) != 255) continue;
+    // The clock, not the count of yields, says when to look at the owner: on
+    // a loaded machine each yield may take milliseconds.
     DWORD waited = GetTickCount() - start;
     if (waited >= 5000) return false;  // as before: go on unlocked
-    if (waited >= 50 && OwnerGone(owner))
-      InterlockedCompareExchange(&m->lockOwner, 0, owner);
+    if (waited >= 50 && waited - looked >= 50) {
+      looked = waited;
+      if (OwnerGone(owner)) InterlockedCompareExchange(&m->lockOwner, 0, owner);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <string.h>
 
 #include "input_panel.h"
+#include "platform/shell.h"
+#include "menu_bars.h"
 #include "taskbar_window.h"
 #include "today_layout.h"
 #include "today_screen_window.h"
@@ -22,6 +24,7 @@ class TaskBar {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void CALLBACK OnForeground(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND Followed();
@@ -31,11 +34,14 @@ class TaskBar {
   void OnPaint();
   void OnStylusDown(LPARAM lParam);
   void OnStylusUp(LPARAM lParam);
+  void BringToday();
   LRESULT OnCopyData(const COPYDATASTRUCT* data);
   void OnDestroy();
 
+  static TaskBar* instance_;
   HWND window_ = nullptr;
   HWND today_ = nullptr;
+  HWINEVENTHOOK foregroundHook_ = nullptr;
   HWND followed_ = nullptr;
   UINT notice_ = 0;
   int width_ = 0, height_ = 0;
@@ -43,6 +49,14 @@ class TaskBar {
   Part pressed_ = kNoPart;
   View view_ = {};
 };
+
+TaskBar* TaskBar::instance_ = nullptr;
+
+// The foreground changed: the bar and the menu bars follow at once, not at
+// the next round.
+void CALLBACK TaskBar::OnForeground(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+  if (instance_ && instance_->window_) instance_->Follow();
+}
 
 LRESULT CALLBACK TaskBar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return window_object::Dispatch(window, message, wParam, lParam, &TaskBar::window_,
@@ -101,13 +115,16 @@ void TaskBar::Follow() {
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
   next.title[kTitleWidth - 1] = 0;
-  UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, kFullScreenProperty)) : 0;
-  next.start = !(hidden & kHideStartIcon);
-  next.sip = !(hidden & kHideSipButton);
-  next.done = followed && GetPropW(followed, kDoneButtonProperty) != nullptr;
+  UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, shell_meeting::kFullScreenProperty)) : 0;
+  next.start = !(hidden & SHFS_HIDESTARTICON);
+  next.sip = !(hidden & SHFS_HIDESIPBUTTON);
+  // A window held disabled under a modal dialog takes no "ok", as on a device.
+  next.done = followed && GetPropW(followed, shell_meeting::kDoneButtonProperty) != nullptr &&
+              IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
   bool raise = followed != followed_;
   followed_ = followed;
+  menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
                  next.sip != view_.sip || next.done != view_.done;
   if (changed) {
@@ -116,7 +133,7 @@ void TaskBar::Follow() {
     SetWindowTextW(window_, view_.title);  // peers read what the bar shows
     InvalidateRect(window_, nullptr, FALSE);
   }
-  bool shown = !(hidden & kHideTaskBar);
+  bool shown = !(hidden & SHFS_HIDETASKBAR);
   if (shown != shown_ || (shown && raise)) Show(shown);
 }
 
@@ -181,10 +198,17 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
   }
   Part at = PartAt(view_.parts, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   if (pressed == kNoPart || at != pressed) return;
-  if (pressed == kDonePart && view_.done && followed_)
+  if (pressed == kDonePart && view_.done && followed_ && IsWindowEnabled(followed_))
     PostMessageW(followed_, WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-  if (pressed == kStartPart) SetForegroundWindow(today_);
+  if (pressed == kStartPart) BringToday();
   if (pressed == kSipPart && view_.sip) input_panel::Toggle();
+}
+
+// The Today screen over every program, in front: activating it alone
+// leaves it under the programs' windows here.
+void TaskBar::BringToday() {
+  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(today_);
 }
 
 // A grab request as the Today screen takes one, for the bar itself.
@@ -201,6 +225,8 @@ LRESULT TaskBar::OnCopyData(const COPYDATASTRUCT* data) {
 
 void TaskBar::OnDestroy() {
   KillTimer(window_, kFollowTimer);
+  if (foregroundHook_) UnhookWinEvent(foregroundHook_);
+  foregroundHook_ = nullptr;
   if (view_.titleFont) DeleteObject(view_.titleFont);
   if (view_.buttonFont) DeleteObject(view_.buttonFont);
   view_.titleFont = view_.buttonFont = nullptr;
@@ -210,7 +236,7 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   today_ = today;
   width_ = GetSystemMetrics(SM_CXSCREEN);
   height_ = today::TitleHeight(width_);  // it covers the Today screen's title strip
-  notice_ = RegisterWindowMessageW(kNoticeMessage);
+  notice_ = RegisterWindowMessageW(shell_meeting::kNoticeMessage);
   view_.start = view_.sip = true;
   view_.parts = Layout(width_, height_, true, true, false);
   view_.titleFont = CreateFontW(-(height_ * 54 / 100), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0,
@@ -220,15 +246,18 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-  wc.lpszClassName = kClass;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = shell_meeting::kTaskBarClass;
   if (!RegisterClassW(&wc)) return nullptr;
-  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP, 0,
+  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, shell_meeting::kTaskBarClass, L"", WS_POPUP, 0,
                        0, width_, height_, today, nullptr, instance, this))
     return nullptr;
+  instance_ = this;
   Follow();
   Show(true);
   SetTimer(window_, kFollowTimer, kFollowMs, nullptr);
+  foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+                                    OnForeground, 0, 0, WINEVENT_OUTOFCONTEXT);
   return window_;
 }
 

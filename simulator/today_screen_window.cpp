@@ -60,6 +60,7 @@ class TodayScreen {
   HANDLE ready_ = nullptr;
   HMODULE hookLibrary_ = nullptr;
   HHOOK hook_ = nullptr;
+  HHOOK captionHook_ = nullptr;
   int width_ = 240, height_ = 320, title_ = 26;
   HDC background_ = nullptr;
   HBITMAP backgroundBitmap_ = nullptr;
@@ -359,7 +360,7 @@ LRESULT TodayScreen::OnOpenOptions(WPARAM index) {
   if (!item.record.fOptions) return 0;  // registered without options
   auto procedure = reinterpret_cast<DLGPROC>(
       reinterpret_cast<void*>(GetProcAddress(item.library, MAKEINTRESOURCEA(kOptionsOrdinal))));
-  if (!procedure || !FindResourceW(item.library, kOptionsDialog, MAKEINTRESOURCEW(5)))
+  if (!procedure || !FindResourceW(item.library, kOptionsDialog, RT_DIALOG))
     return 0;
   DialogBoxParamW(item.library, kOptionsDialog, window_, procedure,
                   reinterpret_cast<LPARAM>(&item.record));
@@ -402,7 +403,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kWindowClass;
   if (!RegisterClassW(&wc) || !PaintBackground()) return 1;
   if (!CreateWindowExW(0, kWindowClass, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,
@@ -423,6 +424,10 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     auto proc = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayGetMessageHook")));
     if (proc) hook_ = SetWindowsHookExW(WH_GETMESSAGE, proc, hookLibrary_, 0);
+    // Captions without a program icon, as a device draws them.
+    auto captions = reinterpret_cast<HOOKPROC>(
+        reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayCreateWindowHook")));
+    if (captions) captionHook_ = SetWindowsHookExW(WH_CBT, captions, hookLibrary_, 0);
   }
 
   LoadItems();
@@ -442,6 +447,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     if (reloadPending_ && IsWindow(window_)) Reload();
   }
   if (hook_) UnhookWindowsHookEx(hook_);
+  if (captionHook_) UnhookWindowsHookEx(captionHook_);
   if (hookLibrary_) FreeLibrary(hookLibrary_);
   if (ready_) {
     ResetEvent(ready_);

@@ -1,5 +1,7 @@
 #include "ui/dialog_class.h"
 
+#include "platform/ce.h"
+
 bool RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT iconId) {
   WNDCLASSW wc = {};
   wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -16,6 +18,8 @@ HWND BringRunningToFront(const wchar_t* windowClass) {
   HWND running = FindWindowW(windowClass, nullptr);
   if (!running) return nullptr;
   ShowWindow(running, SW_SHOW);
-  SetForegroundWindow(running);
+  // What the person was using comes forward: a modal editor open over the
+  // window, not the window it holds disabled under it.
+  ce::SetForegroundWindow(ce::WithOwnedWindows(running));
   return running;
 }

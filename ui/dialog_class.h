@@ -11,5 +11,6 @@
 bool RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, UINT iconId);
 
 // A window of that class already open (a copy of the program running) is
-// shown and brought to the front; answers it, or 0 when there is none.
+// shown and brought to the front, with the dialog it owns that was last
+// active above it; answers it, or 0 when there is none.
 HWND BringRunningToFront(const wchar_t* windowClass);

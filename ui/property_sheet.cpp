@@ -8,12 +8,7 @@
 
 namespace {
 
-const wchar_t kTabClass[] = L"SysTabControl32";
-// WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_BOTTOM
-const DWORD kTabStyle = 0x54000002;
-// The records as the 32-bit device lays them out.
-const DWORD kMenuBarRecordSize = 36;
-const DWORD kSipRecordSize = 48;
+const DWORD kTabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_BOTTOM;
 
 }  // namespace
 
@@ -64,7 +59,7 @@ int PropertySheet::OnSize(HWND, WPARAM, LPARAM) {
 
 int PropertySheet::CreateTabs() {
   HINSTANCE module = language ? language->module : nullptr;
-  tabControl = CreateWindowExW(0, kTabClass, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
+  tabControl = CreateWindowExW(0, WC_TABCONTROLW, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
                                nullptr);
   if (!tabControl) return 0;
   int allTabs = 1;
@@ -108,7 +103,7 @@ void PropertySheet::ShowSelectedPage() {
 void PropertySheet::LayoutPages() {
   if (!tabControl || !hwnd) return;
   SIPINFO sip = {};
-  sip.cbSize = kSipRecordSize;
+  sip.cbSize = kDeviceSipInfoSize;
   if (!SHSipInfo(SPI_GETSIPINFO, 0, &sip, 0)) sip.fdwFlags = 0;
   RECT area = {0, 0, sip.rcVisibleDesktop.right - sip.rcVisibleDesktop.left,
                sip.rcVisibleDesktop.bottom - sip.rcVisibleDesktop.top};
@@ -125,7 +120,7 @@ void PropertySheet::LayoutPages() {
 
 HWND PropertySheet::CreateMenuBar(UINT menuBarId) {
   SHMENUBARINFO bar = {};
-  bar.cbSize = kMenuBarRecordSize;
+  bar.cbSize = kDeviceMenuBarInfoSize;
   bar.hwndParent = hwnd;
   bar.dwFlags = 0;
   bar.nToolBarId = menuBarId;

@@ -1,12 +1,9 @@
 #include "view/level_bar.h"
 
+#include "common/shared_resource_ids.h"
 #include "view/skin_path.h"
 
 DWORD CurrentLevel;
-
-namespace {
-const int kIconResource = 51021;
-}  // namespace
 
 LevelBar::LevelBar(DeviceProfile* profile, ViewSettings* settings, HMODULE module)
     // barLeft, barWidth, travel, barTop, barBottom, thumbHalf, originX, originY
@@ -39,7 +36,7 @@ void LevelBar::Layout(int x, int y, int withIcon) {
     g = ComputeBarGeometry(x, y, withIcon, LargeScreen, nullptr);
     if (withIcon) {
       int s = LargeScreen ? 36 : 16;
-      icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(kIconResource),
+      icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(IDI_PROGRAM),
                                            IMAGE_ICON, s, s, LR_DEFAULTCOLOR));
     }
   } else {

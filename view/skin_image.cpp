@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "common/gdi_scope.h"
 #include "view/bitmap_layout.h"
 #include "view/blend.h"
 
@@ -121,17 +122,11 @@ int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int dest
   info.bmiHeader.biBitCount = 16;  // 5-5-5
   info.bmiHeader.biCompression = BI_RGB;
   void* sectionBits = nullptr;
-  HBITMAP section = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
-  if (section == nullptr || sectionBits == nullptr) {
-    if (section) DeleteObject(section);
-    return 0;
-  }
-  HDC memory = CreateCompatibleDC(hdc);
-  if (memory == nullptr) {
-    DeleteObject(section);
-    return 0;
-  }
-  HGDIOBJ previous = SelectObject(memory, section);
+  OwnedGdi<HBITMAP> section(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &sectionBits, nullptr, 0));
+  if (section == nullptr || sectionBits == nullptr) return 0;
+  MemoryDc memory(hdc);
+  if (memory == nullptr) return 0;
+  SelectedGdi selected(memory, section);
 
   BitBlt(memory, 0, 0, columns, layout.height, hdc, x, y, SRCCOPY);
   // Section rows are padded to 4 bytes.
@@ -139,10 +134,5 @@ int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int dest
   BlendRows(static_cast<uint8_t*>(sectionBits), sectionStride, bits, layout.stride,
             layout.height, srcX, columns, opacity);
   int copied = destWidth >= 0 && destWidth < columns ? destWidth : columns;
-  int result = BitBlt(hdc, x, y, copied, layout.height, memory, 0, 0, SRCCOPY);
-
-  SelectObject(memory, previous);
-  DeleteObject(section);
-  DeleteDC(memory);
-  return result;
+  return BitBlt(hdc, x, y, copied, layout.height, memory, 0, 0, SRCCOPY);
 }

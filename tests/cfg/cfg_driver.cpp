@@ -17,6 +17,7 @@ namespace cfg_driver {
 namespace {
 
 const DWORD kAnswerMs = 5000;
+const DWORD kMenuBarMs = 10000;
 
 // A block of memory in the program's process, for the control messages
 // whose answer is written through a pointer.
@@ -125,6 +126,16 @@ bool Cfg::Start(DWORD timeoutMs) {
     if (GetTickCount() - start > timeoutMs) return false;
   }
   return Wait(timeoutMs, PageShown, *this);
+}
+
+bool Cfg::Attach(DWORD timeoutMs) {
+  for (DWORD start = GetTickCount(); !sheet_; Sleep(10)) {
+    sheet_ = handheld_screen::Find(kSheetClass);
+    if (GetTickCount() - start > timeoutMs) return false;
+  }
+  GetWindowThreadProcessId(sheet_, &processId_);
+  process_ = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, processId_);
+  return process_ && Wait(timeoutMs, PageShown, *this);
 }
 
 long Cfg::WaitForExit(DWORD timeoutMs) {
@@ -261,7 +272,12 @@ void Cfg::TapControl(HWND dialog, int id) {
 }
 
 HWND Cfg::MenuBar() const {
-  return handheld_screen::FindOf(processId_, L"menu_worker");
+  // The shell shows the bar once the sheet is in front, a moment after it
+  // first shows (later on a loaded handheld).
+  for (DWORD start = GetTickCount();; Sleep(20)) {
+    HWND bar = handheld_screen::FindOf(processId_, L"menu_worker");
+    if (bar || GetTickCount() - start > kMenuBarMs) return bar;
+  }
 }
 
 int Cfg::MenuButtonCount() const { return static_cast<int>(Ask(MenuBar(), TB_BUTTONCOUNT)); }
@@ -283,11 +299,8 @@ std::wstring Cfg::MenuButtonText(int index) const {
 }
 
 void Cfg::TapMenu(int button) {
-  // The shell shows the bar once the sheet is in front; a tap before that
-  // lands on whatever lies there (a loaded handheld shows it late).
+  // A tap before the bar shows lands on whatever lies there.
   HWND menuBar = MenuBar();
-  for (DWORD start = GetTickCount(); !menuBar && GetTickCount() - start < 10000; menuBar = MenuBar())
-    Sleep(20);
   if (!menuBar) return;
   // The buttons share the bar's width, apply on the left, cancel on the right.
   RECT bar = ScreenRect(menuBar);
@@ -303,7 +316,7 @@ bool Cfg::TapOk() {
   for (int i = 0; i < 250; ++i, Sleep(20)) {
     // Looked up each round: the bar hides for a moment as the foreground
     // changes, as it does when the sheet first shows.
-    HWND taskbar = handheld_screen::Find(taskbar::kClass);
+    HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
     DWORD_PTR state = 0;
     if (taskbar) SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state);
     if ((static_cast<LRESULT>(state) & kReady) != kReady) continue;

@@ -36,6 +36,9 @@ class Cfg {
   // Starts Cfg.exe and waits until its sheet shows a page (a list page
   // with its rows, or the About page); false when it did not.
   bool Start(DWORD timeoutMs = 15000);
+  // The same for a Cfg.exe that another program started (the popup's
+  // "Настройка", the Today item's menu): waits for its sheet to show.
+  bool Attach(DWORD timeoutMs = 15000);
   // Waits for the process to end; its exit code, or -1 after the wait.
   long WaitForExit(DWORD timeoutMs = 10000);
   bool Running() const;
@@ -78,8 +81,8 @@ class Cfg {
   // Taps the middle of control id of such a dialog.
   static void TapControl(HWND dialog, int id);
 
-  // The menu bar's window, and its buttons: count and texts (from outside
-  // the program).
+  // The menu bar's window once the shell shows it (0 after a wait), and its
+  // buttons: count and texts (from outside the program).
   HWND MenuBar() const;
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;

@@ -96,8 +96,7 @@ TEST_P(MenuBarTest, TapsSendTheButtonsCommandToTheOwner) {
   Lift(bar, w * 3 / 4, y);
   EXPECT_EQ(Commands(), 2);
   // The bar never takes the foreground from its owner.
-  for (int i = 0; i < 100 && Title(TaskBar()) != L"Probe owner"; ++i) Sleep(20);
-  EXPECT_EQ(Title(TaskBar()), L"Probe owner");
+  EXPECT_TRUE(WaitForTitle(L"Probe owner")) << Title(TaskBar());
 }
 
 TEST_P(MenuBarTest, SpreadsThreeButtonsAndADisabledOneSendsNothing) {

@@ -52,8 +52,7 @@ TEST_P(TaskBarTest, LiesOverTheTodayScreensTitleAndNamesTheForegroundWindow) {
 
   StartProbe(L"window \"Probe title\" 0");
   ASSERT_TRUE(WaitFor(shell_probe::kOwnerClass, L"Probe title"));
-  for (int i = 0; i < 250 && Title(bar) != L"Probe title"; ++i) Sleep(20);
-  EXPECT_EQ(Title(bar), L"Probe title");
+  EXPECT_TRUE(WaitForTitle(L"Probe title")) << Title(bar);
   Image probe;
   ASSERT_TRUE(GrabTaskBar(&probe, Shot(L"taskbar_title").c_str()));
   taskbar::Parts parts = Parts(TaskBarState());
@@ -64,8 +63,7 @@ TEST_P(TaskBarTest, LiesOverTheTodayScreensTitleAndNamesTheForegroundWindow) {
 
   PostMessageW(Find(shell_probe::kOwnerClass), WM_CLOSE, 0, 0);
   EXPECT_EQ(ProbeExit(), 0);
-  for (int i = 0; i < 250 && Title(bar) != L"Today"; ++i) Sleep(20);
-  EXPECT_EQ(Title(bar), L"Today");
+  EXPECT_TRUE(WaitForTitle(L"Today")) << Title(bar);
 }
 
 TEST_P(TaskBarTest, SizesADialogBetweenTheBarsAndItsOkEndsItWithIdok) {
@@ -113,7 +111,7 @@ TEST_P(TaskBarTest, ADialogThatDidNotAskGetsNoOk) {
     StartProbe(std::wstring(L"dialog ") + c.flags);
     HWND dialog = WaitFor(kDialogClass, shell_probe::kDialogTitle);
     ASSERT_TRUE(dialog) << c.flags;
-    for (int i = 0; i < 100 && Title(TaskBar()) != shell_probe::kDialogTitle; ++i) Sleep(20);
+    WaitForTitle(shell_probe::kDialogTitle);
     EXPECT_EQ(TaskBarState() & (taskbar::kShown | taskbar::kDoneShown), taskbar::kShown) << c.flags;
     RECT r = ScreenRect(dialog);
     EXPECT_EQ(r.top, screen().bar) << c.flags;
@@ -166,7 +164,7 @@ TEST_P(TaskBarTest, FullScreenHidesEachPartOnItsOwn) {
     StartProbe(std::wstring(L"window \"Parts\" ") + c.flags);
     HWND window = WaitFor(shell_probe::kOwnerClass, L"Parts");
     ASSERT_TRUE(window) << c.flags;
-    for (int i = 0; i < 100 && Title(TaskBar()) != L"Parts"; ++i) Sleep(20);
+    WaitForTitle(L"Parts");
     EXPECT_TRUE(WaitForTaskBar(all, c.shown)) << c.flags << " " << TaskBarState();
     Image shot;
     ASSERT_TRUE(GrabTaskBar(&shot, Shot((std::wstring(L"taskbar_parts_") + (c.flags + 2)).c_str()).c_str()));
@@ -179,11 +177,12 @@ TEST_P(TaskBarTest, FullScreenHidesEachPartOnItsOwn) {
 TEST_P(TaskBarTest, TheStartIconBringsTheTodayScreenBack) {
   StartProbe(L"window \"Probe title\" 0");
   ASSERT_TRUE(WaitFor(shell_probe::kOwnerClass, L"Probe title"));
-  for (int i = 0; i < 250 && Title(TaskBar()) != L"Probe title"; ++i) Sleep(20);
-  ASSERT_EQ(Title(TaskBar()), L"Probe title");
+  ASSERT_TRUE(WaitForTitle(L"Probe title")) << Title(TaskBar());
+  // The start flag is tapped once the bar shows it (it hides for a moment
+  // as the window in front changes).
+  ASSERT_TRUE(WaitForTaskBar(taskbar::kShown | taskbar::kStartShown, taskbar::kShown | taskbar::kStartShown));
   Tap(TaskBar(), screen().bar / 2, screen().bar / 2);
-  for (int i = 0; i < 250 && Title(TaskBar()) != L"Today"; ++i) Sleep(20);
-  EXPECT_EQ(Title(TaskBar()), L"Today");
+  EXPECT_TRUE(WaitForTitle(L"Today")) << Title(TaskBar());
 }
 
 TEST_P(TaskBarTest, ExtraControlsAreTheCommonControls) {

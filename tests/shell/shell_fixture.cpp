@@ -79,12 +79,20 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-HWND TaskBar() { return handheld_screen::FindAny(taskbar::kClass); }
+HWND TaskBar() { return handheld_screen::FindAny(shell_meeting::kTaskBarClass); }
 
 LRESULT TaskBarState() { return Ask(TaskBar(), taskbar::kQueryState); }
 
 bool WaitForTaskBar(LRESULT mask, LRESULT want, DWORD timeoutMs) {
   for (DWORD waited = 0; (TaskBarState() & mask) != want; waited += 20) {
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+bool WaitForTitle(const std::wstring& title, DWORD timeoutMs) {
+  for (DWORD waited = 0; Title(TaskBar()) != title; waited += 20) {
     if (waited >= timeoutMs) return false;
     Sleep(20);
   }

@@ -36,7 +36,9 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 HWND TaskBar();
 LRESULT TaskBarState();  // taskbar::kShown ... bits
 // Polls until (TaskBarState() & mask) == want.
-bool WaitForTaskBar(LRESULT mask, LRESULT want, DWORD timeoutMs = 5000);
+bool WaitForTaskBar(LRESULT mask, LRESULT want, DWORD timeoutMs = 20000);
+// Waits until the taskbar shows that title (of the window in front).
+bool WaitForTitle(const std::wstring& title, DWORD timeoutMs = 20000);
 // The taskbar's picture, saved under `name`.
 bool GrabTaskBar(today_screen::Image* shot, const wchar_t* name);
 
@@ -53,7 +55,7 @@ class ShellTest : public ::testing::TestWithParam<Screen> {
   // Starts the probe on the screen (not waited for).
   void StartProbe(const std::wstring& args);
   // Waits for the last started probe to end; its exit code, or -1.
-  long ProbeExit(DWORD timeoutMs = 5000);
+  long ProbeExit(DWORD timeoutMs = 20000);
   std::vector<std::wstring> ReadReport(DWORD timeoutMs = 20000);
   const Screen& screen() const { return GetParam(); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gdi_watch.h"
+#include "platform/ce.h"
 #include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/solid_bitmap.h"
@@ -516,7 +517,7 @@ TEST_F(LevelBarTest, ShippedSkins) {
 void DrawReferenceText(HDC dc, const ViewSettings& s, const wchar_t* text, const RECT& rc,
                        UINT align) {
   LOGFONTW lf;
-  GetObjectW(GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
+  GetObjectW(ce::GetStockObject(SYSTEM_FONT), sizeof lf, &lf);
   wcscpy(lf.lfFaceName, s.fontName);
   lf.lfHeight = s.fontSize;
   lf.lfWeight = s.fontBold ? 700 : 400;

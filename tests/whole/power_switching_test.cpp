@@ -81,6 +81,21 @@ void SetPowerLevel(DWORD powerLevel) {
   today_screen::Refresh();
 }
 
+// With switching on: `battery` is remembered; the cord in brings the level
+// for external power, the cord out `battery` again.
+::testing::AssertionResult RemembersAndFollowsTheCord(DWORD battery) {
+  DWORD remembered = 0;
+  if (!Remembered(&remembered) || remembered != battery)
+    return ::testing::AssertionFailure() << "remembered " << remembered;
+  if (!handheld::Device(L"power=external")) return ::testing::AssertionFailure() << "no cord";
+  today_screen::Refresh();
+  DWORD panel = handheld::WaitForPanel(kPowerLevel);
+  if (panel != kPowerLevel)
+    return ::testing::AssertionFailure() << "on external power the panel shows " << panel;
+  if (!handheld::Device(L"power=battery")) return ::testing::AssertionFailure() << "no battery";
+  return Holds(battery, Mark()) << " (the cord pulled)";
+}
+
 class PowerSwitching : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,20 +160,13 @@ TEST_F(PowerSwitching, ALevelSetOnBatteryByAnyDeliverableStays) {
     EXPECT_TRUE(ItemPixels() == atSix) << "the item shows the level the torch put back";
     Shot(switching ? L"switching_after_torch" : L"switching_off_after_torch");
 
-    DWORD remembered = 0;
     if (switching) {
-      EXPECT_TRUE(Remembered(&remembered));
-      EXPECT_EQ(6u, remembered);
-      // The cord in: the level for external power; out: the battery level.
-      ASSERT_TRUE(handheld::Device(L"power=external"));
-      today_screen::Refresh();
-      EXPECT_EQ(kPowerLevel, handheld::WaitForPanel(kPowerLevel)) << "on external power";
-      ASSERT_TRUE(handheld::Device(L"power=battery"));
-      EXPECT_TRUE(Holds(6, Mark())) << "the cord pulled";
+      EXPECT_TRUE(RemembersAndFollowsTheCord(6));
       FreshSettings();  // switching off again, nothing remembered
       ASSERT_TRUE(ApplyWithCfg());
       today_screen::Refresh();
     } else {
+      DWORD remembered = 0;
       EXPECT_FALSE(Remembered(&remembered)) << "remembered " << remembered << " with switching off";
     }
   }
@@ -183,11 +191,5 @@ TEST_F(PowerSwitching, TurningItOnInCfgKeepsTheLevelTheHandheldHas) {
   EXPECT_TRUE(Holds(8, mark)) << "the apply darkened the screen";
   EXPECT_TRUE(ItemPixels() == before) << "the item shows another level after the apply";
   Shot(L"switching_turned_on_in_cfg");
-  EXPECT_TRUE(Remembered(&remembered));
-  EXPECT_EQ(8u, remembered);
-  ASSERT_TRUE(handheld::Device(L"power=external"));
-  today_screen::Refresh();
-  EXPECT_EQ(kPowerLevel, handheld::WaitForPanel(kPowerLevel)) << "on external power";
-  ASSERT_TRUE(handheld::Device(L"power=battery"));
-  EXPECT_TRUE(Holds(8, Mark())) << "the cord pulled";
+  EXPECT_TRUE(RemembersAndFollowsTheCord(8));
 }
