@@ -69,6 +69,9 @@ class CfgPagesReachTest : public CfgTest {
                  screen().width, ScreenRect(cfg.MenuBar()).top};
     HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
     if (sip()) {
+      // The shell shows the panel again over the window that came in front
+      // (as Cfg's sheet does a moment after its page shows).
+      panel = handheld_screen::WaitFor(shell_meeting::kSipClass, 3000);
       EXPECT_TRUE(Visible(panel)) << "the input panel is not up";
       free.bottom = ScreenRect(panel).top;
     }
