@@ -75,6 +75,9 @@ class CfgPagesReachTest : public CfgTest {
     RECT free = {0, ScreenRect(handheld_screen::Find(shell_meeting::kTaskBarClass)).bottom,
                  screen().width, ScreenRect(cfg.MenuBar()).top};
     if (sip()) {
+      // The shell shows the panel again over the window that came in front
+      // (as Cfg's sheet does a moment after its page shows).
+      panel = handheld_screen::WaitFor(shell_meeting::kSipClass, 3000);
       EXPECT_TRUE(Visible(panel)) << "the input panel is not up";
       free.bottom = ScreenRect(panel).top;
     }
