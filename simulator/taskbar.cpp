@@ -44,6 +44,7 @@ class TaskBar {
   HWND today_ = nullptr;
   HWINEVENTHOOK foregroundHook_ = nullptr;
   HWND followed_ = nullptr;
+  bool followedOwned_ = false;
   UINT notice_ = 0;
   int width_ = 0, height_ = 0;
   bool shown_ = false;
@@ -113,8 +114,12 @@ HWND TaskBar::Followed() {
 
 void TaskBar::Follow() {
   HWND followed = Followed();
-  if (followed != followed_ && followed_ && !IsWindow(followed_)) followed = FrontAfterClose(followed);
+  // A dialog that closes hands the front back to its owner, as the display
+  // does; only a program's own window closing leaves the choice open.
+  if (followed != followed_ && followed_ && !followedOwned_ && !IsWindow(followed_))
+    followed = FrontAfterClose(followed);
   order_.Note();
+  followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
