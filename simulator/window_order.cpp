@@ -28,11 +28,14 @@ void Stack::Note() {
 }
 
 HWND Stack::OnTop(HWND front) const {
-  // The window the display chose, or the owner of the dialog it chose.
+  // The window the display chose, or the owner of the dialog it chose. A
+  // window that was not there at the last look (a program just started) is
+  // the new front, whatever lay on top before.
   HWND root = GetAncestor(front, GA_ROOTOWNER);
+  HWND top = nullptr;
   for (int i = 0; i < count_; ++i) {
-    if (windows_[i] == front || windows_[i] == root) return nullptr;
-    if (CanComeInFront(windows_[i])) return windows_[i];
+    if (windows_[i] == front || windows_[i] == root) return top;
+    if (!top && CanComeInFront(windows_[i])) top = windows_[i];
   }
   return nullptr;
 }
