@@ -19,6 +19,7 @@ using ::GetWindowLongW;
 using ::SetWindowLongW;
 using ::SetWindowsHookExW;
 using ::DefDlgProcW;
+using ::GetStockObject;
 using ::SetForegroundWindow;
 // The library of the common file dialog.
 const wchar_t kFileDialogLibrary[] = L"commdlg.dll";
@@ -73,7 +74,7 @@ BOOL DeviceIoControl(HANDLE device, DWORD code, LPVOID in, DWORD inSize,
                      LPVOID out, DWORD outSize, LPDWORD returned,
                      LPOVERLAPPED overlapped);
 BOOL CloseHandle(HANDLE handle);
-// Escapes of the display driver (10000: backlight) reach the handheld's panel.
+// Escapes of the display driver (kBacklightEscape) reach the handheld's panel.
 int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
               LPSTR out);
 // The screen's device context. On the device these live in the core library
@@ -112,6 +113,11 @@ HHOOK SetWindowsHookExW(int type, HOOKPROC procedure, HINSTANCE module, DWORD th
 // background brush unless its dialog procedure chooses one
 // (WM_CTLCOLORDLG); the desktop's would paint the 3-D face colour.
 LRESULT CALLBACK DefDlgProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The system font is the device's at the screen's resolution: on a 192-dpi
+// screen twice as high and twice as wide as on a 96-dpi one (the desktop's
+// stock font keeps its 96-dpi width). Other stock objects pass through; none
+// of them is deleted.
+HGDIOBJ GetStockObject(int object);
 // CE's foreground call: a handle with its low bit set (WithOwnedWindows)
 // brings the window forward with the window it owns that was last active,
 // a modal dialog over it say, which then takes the activation; the desktop
@@ -127,6 +133,10 @@ BOOL SetForegroundWindow(HWND window);
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)
 #endif
+// Asked of a dialog by the desktop's dialog manager only.
+#ifndef WM_QUERYUISTATE
+#define WM_QUERYUISTATE 0x0129
+#endif
 namespace ce {
 // The window's handle as SetForegroundWindow takes it to bring the window's
 // last active owned window forward as well.
@@ -137,3 +147,6 @@ inline HWND WithOwnedWindows(HWND window) {
 
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;
+// The display driver's backlight escape (ExtEscape), as the device's
+// display drivers number it.
+const int kBacklightEscape = 10000;

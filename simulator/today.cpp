@@ -12,6 +12,11 @@
 //   today.exe /stop           close the running Today screen
 //   today.exe /options N      open the options dialog of item N (from 0)
 //
+// The screen's resolution and system metrics are the device's for its size
+// (screen_metrics.h). Wine reads them when a process starts, so a screen that
+// finds other ones writes them and starts itself again with /again, once;
+// when the screen ends, the handheld rests at a QVGA's.
+//
 // It runs as the shell of its own Wine desktop (see today_shell.h), started
 // with "explorer /desktop=Handheld,WxH C:\windows\today.exe".
 #include <windows.h>
@@ -20,6 +25,7 @@
 
 #include "app_buttons.h"
 #include "display_pointer.h"
+#include "screen_metrics.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
 #include "today_windows.h"
@@ -88,6 +94,37 @@ DWORD Number(const wchar_t* text, DWORD fallback) {
   return end && end != text && !*end ? static_cast<DWORD>(v) : fallback;
 }
 
+// The screen once more, in a process that reads the metrics just written; it
+// inherits the desktop. Answers its exit code, for whoever waits for ours.
+int StartAgain() {
+  const wchar_t flag[] = L" /again";
+  const wchar_t* own = GetCommandLineW();
+  size_t units = wcslen(own) + sizeof(flag) / sizeof(wchar_t);
+  wchar_t* line = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, units * sizeof(wchar_t)));
+  if (!line) return 1;
+  _snwprintf(line, units, L"%ls%ls", own, flag);
+  line[units - 1] = 0;
+  STARTUPINFOW si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  BOOL started = CreateProcessW(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  HeapFree(GetProcessHeap(), 0, line);
+  if (!started) return 1;
+  CloseHandle(pi.hThread);
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 1;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  return static_cast<int>(code);
+}
+
+int RunShell(HINSTANCE instance, DWORD refreshMs, bool noPointer) {
+  today::AppButtons buttons(instance);
+  if (!noPointer) return today::RunScreen(instance, refreshMs);
+  today::PointerGuard guard;
+  return guard.active() ? today::RunScreen(instance, refreshMs) : 1;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
@@ -95,7 +132,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   if (!argv) return 2;
   DWORD refreshMs = 500;
-  bool noPointer = false;
+  bool noPointer = false, again = false;
   int rc = -1;
   for (int i = 1; i < argc && rc < 0; ++i) {
     const wchar_t* next = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -104,6 +141,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
       ++i;
     } else if (!_wcsicmp(argv[i], L"/nopointer")) {
       noPointer = true;
+    } else if (!_wcsicmp(argv[i], L"/again")) {
+      again = true;
     } else if (!_wcsicmp(argv[i], L"/wait")) {
       rc = Wait(Number(next, 20000));
     } else if (!_wcsicmp(argv[i], L"/stop")) {
@@ -116,12 +155,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   }
   LocalFree(argv);
   if (rc >= 0) return rc;
+  if (today::WriteDeviceMetrics(GetSystemMetrics(SM_CXSCREEN)) && !again) return StartAgain();
   // A device has one file system: an item's rooted path, as the
   // configuration program registers it, names the handheld's drive
   // whichever folder the screen was started from.
   SetCurrentDirectoryW(L"C:\\");
-  today::AppButtons buttons(instance);
-  if (!noPointer) return today::RunScreen(instance, refreshMs);
-  today::PointerGuard guard;
-  return guard.active() ? today::RunScreen(instance, refreshMs) : 1;
+  int ended = RunShell(instance, refreshMs, noPointer);
+  today::WriteRestingMetrics();
+  return ended;
 }

@@ -39,6 +39,8 @@ TEST_P(CfgScreenTest, EveryPageTabRowAndMenuButtonIsWithinReachWithThePanelDownA
       HWND list = cfg.List();
       int rows = cfg.RowCount();
       if (list) {
+        // The column leaves room for the vertical scroll bar.
+        EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL) << "page " << page;
         // The last row scrolls into the part of the list left visible.
         RECT box = WindowRect(list), last = cfg.RowOnScreen(rows - 1);
         EXPECT_GE(last.top, box.top) << "page " << page;

@@ -175,14 +175,14 @@ class SharedScreenTest : public CfgTest {
 
   // The taskbar's state bits and the title it shows.
   static LRESULT TaskBarState() {
-    HWND bar = handheld_screen::Find(taskbar::kClass);
+    HWND bar = handheld_screen::Find(shell_meeting::kTaskBarClass);
     DWORD_PTR state = 0;
     if (bar) SendMessageTimeoutW(bar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, 5000, &state);
     return static_cast<LRESULT>(state);
   }
   static std::wstring TaskBarTitle() {
     TaskBarState();  // it looks at the window in front first
-    return Cfg::Text(handheld_screen::Find(taskbar::kClass));
+    return Cfg::Text(handheld_screen::Find(shell_meeting::kTaskBarClass));
   }
   static bool SipUp() {
     hw::Lock lock;

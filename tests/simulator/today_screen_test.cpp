@@ -30,11 +30,13 @@ int Count(const std::vector<std::wstring>& lines, const std::wstring& prefix) {
   }));
 }
 
-// Lines after the first `from`, without paints and refresh queries.
+// Lines after the first `from`, without paints, refresh queries and the
+// resolution an item found.
 std::vector<std::wstring> Events(size_t from) {
   std::vector<std::wstring> all = ReadLog(), events;
   for (size_t i = from; i < all.size(); ++i)
-    if (all[i].find(L" paint ") == std::wstring::npos && all[i].find(L" query ") == std::wstring::npos)
+    if (all[i].find(L" paint ") == std::wstring::npos && all[i].find(L" query ") == std::wstring::npos &&
+        all[i].find(L" dpi ") == std::wstring::npos)
       events.push_back(all[i]);
   return events;
 }

@@ -138,6 +138,10 @@ LRESULT CALLBACK ItemProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
 
 extern "C" HWND WINAPI InitializeCustomItem(today::ItemRecord* record, HWND parent) {
   Log(record->szName, L"create", reinterpret_cast<unsigned long long>(parent));
+  // The resolution the shell's process runs at, where the items live.
+  HDC screen = GetDC(nullptr);
+  Log(record->szName, L"dpi", screen ? static_cast<unsigned long long>(GetDeviceCaps(screen, LOGPIXELSY)) : 0);
+  if (screen) ReleaseDC(nullptr, screen);
   return CreateWindowExW(0, kClass, record->szName, WS_CHILD | WS_VISIBLE, CW_USEDEFAULT,
                          CW_USEDEFAULT, 240, 0, parent, nullptr, g_instance, record);
 }

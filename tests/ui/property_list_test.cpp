@@ -217,6 +217,34 @@ TEST_P(PropertyListTest, RowsTakeTheirHeightAlsoWhenNobodyLaysThePageOut) {
   }
 }
 
+// The column is the list's width less 16 (32 on a large screen), which a
+// device's vertical scroll bar leaves room for: no list shows a horizontal
+// one, with the input panel up or down.
+TEST_P(PropertyListTest, NoListShowsAHorizontalScrollBarWithThePanelUpOrDown) {
+  for (bool sip : {false, true}) {
+    SCOPED_TRACE(sip ? "input panel up" : "input panel down");
+    ASSERT_TRUE(handheld::Device(sip ? L"sip=on" : L"sip=off"));
+    ASSERT_TRUE(StartHost(0));
+    int lists = 0;
+    for (int page = 0; page < 8; ++page) {
+      HWND list = List(page);
+      if (!list) continue;
+      ++lists;
+      LONG style = GetWindowLongW(list, GWL_STYLE);
+      EXPECT_FALSE(style & WS_HSCROLL) << "page " << page;
+      // The rows overflow the list, so the vertical bar is there to leave
+      // room for.
+      if (page == 0) {
+        EXPECT_TRUE(style & WS_VSCROLL);
+      }
+    }
+    EXPECT_GT(lists, 0);
+    Image shot;
+    Shot(&shot, sip ? L"property_page_panel_up" : L"property_page_panel_down");
+  }
+  handheld::Device(L"sip=off");
+}
+
 TEST_P(PropertyListTest, RowsAlternateWhiteAndGreyWithCaptionOverValue) {
   ASSERT_TRUE(StartHost(0));
   Image shot;
