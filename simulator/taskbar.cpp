@@ -18,6 +18,7 @@ namespace {
 
 const UINT_PTR kFollowTimer = 1;
 const UINT kFollowMs = 100;
+const int kUndecidedRounds = 10;  // rounds of kFollowMs
 
 class TaskBar {
  public:
@@ -46,6 +47,7 @@ class TaskBar {
   HWINEVENTHOOK foregroundHook_ = nullptr;
   HWND followed_ = nullptr;
   bool followedOwned_ = false;
+  int undecidedRounds_ = 0;
   UINT notice_ = 0;
   int width_ = 0, height_ = 0;
   bool shown_ = false;
@@ -116,9 +118,18 @@ HWND TaskBar::Followed() {
 void TaskBar::Follow() {
   HWND followed = Followed();
   // A dialog that closes hands the front back to its owner, as the display
-  // does; only a program's own window closing leaves the choice open.
-  if (followed != followed_ && followed_ && !followedOwned_ && !IsWindow(followed_))
+  // does; only a program's own window closing leaves the choice open. Until
+  // the display has made its choice (no window in front for a moment) the
+  // shell waits a few rounds: a choice made after its own would win.
+  if (followed != followed_ && followed_ && !followedOwned_ && !IsWindow(followed_)) {
+    HWND foreground = GetForegroundWindow();
+    if ((!foreground || foreground == window_) && undecidedRounds_ < kUndecidedRounds) {
+      ++undecidedRounds_;
+      return;
+    }
     followed = FrontAfterClose(followed);
+  }
+  undecidedRounds_ = 0;
   order_.Note();
   followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
