@@ -1,12 +1,12 @@
 #include "cfg/about_page.h"
 
 #include "cfg/resource.h"
+#include "common/product_title.h"
 #include "view/view_settings.h"
 
 namespace {
 
 // Fixed texts of the program, the same in every language.
-const wchar_t kVersion[] = L"Lumora 1.4.3";
 const wchar_t kMaker[] = L"(c) 2024-2025 Lumora project";
 
 const COLORREF kAppealColor = 0xEBDEDE;
@@ -23,7 +23,7 @@ AboutPage::AboutPage(LanguageResources* language) : DialogBase(language) {}
 
 int AboutPage::OnInitDialog(HWND window, WPARAM, LPARAM) {
   hwnd = window;
-  SetDlgItemTextW(hwnd, IDC_ABOUT_VERSION, kVersion);
+  SetDlgItemTextW(hwnd, IDC_ABOUT_VERSION, kProductTitle);
   SetDlgItemTextW(hwnd, IDC_ABOUT_MAKER, kMaker);
   SetDlgItemTextW(hwnd, IDC_ABOUT_THANKS, language->Text(IDS_SKIN_THANKS));
   SetDlgItemTextW(hwnd, IDC_ABOUT_EMPTY, L"");

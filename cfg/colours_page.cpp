@@ -1,18 +1,19 @@
 #include "cfg/colours_page.h"
 
-#include <new>
-
 #include "cfg/cfg_state.h"
 #include "cfg/resource.h"
-
-ColoursPage::ColoursPage(LanguageResources* language) : PropertyPage(language) {}
+#include "cfg/row_plan.h"
 
 int ColoursPage::FillRows() {
-  list = new (std::nothrow) PropertyList(language);
-  if (!list || !PropertyPage::FillRows()) return 0;
+  COLORREF* c = CfgView.colors;
   // The bar's slots, 0 to 5; the popup's two are on the Popup page.
-  for (int slot = BarLeft; slot <= BarText; ++slot)
-    list->AddRow(IDS_FIRST_COLOUR + 2 * slot, &CfgView.colors[slot], 0, KindColor, nullptr, nullptr, 0,
-                 nullptr, 0);
-  return 1;
+  const RowPlan rows[] = {
+      {IDS_FIRST_COLOUR + 2 * BarLeft, &c[BarLeft], 0, KindColor},
+      {IDS_FIRST_COLOUR + 2 * BarRight, &c[BarRight], 0, KindColor},
+      {IDS_FIRST_COLOUR + 2 * BarFrame, &c[BarFrame], 0, KindColor},
+      {IDS_FIRST_COLOUR + 2 * Thumb, &c[Thumb], 0, KindColor},
+      {IDS_FIRST_COLOUR + 2 * ThumbFrame, &c[ThumbFrame], 0, KindColor},
+      {IDS_FIRST_COLOUR + 2 * BarText, &c[BarText], 0, KindColor},
+  };
+  return FillPageRows(this, rows);
 }

@@ -4,6 +4,6 @@
 
 class ColoursPage : public PropertyPage {
  public:
-  explicit ColoursPage(LanguageResources* language);
+  using PropertyPage::PropertyPage;
   int FillRows() override;
 };

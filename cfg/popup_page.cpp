@@ -1,7 +1,5 @@
 #include "cfg/popup_page.h"
 
-#include <new>
-
 #include "cfg/cfg_state.h"
 #include "cfg/choice_texts.h"
 #include "cfg/resource.h"
@@ -13,11 +11,7 @@ const int kSecondsDigits = 4;
 
 }  // namespace
 
-PopupPage::PopupPage(LanguageResources* language) : PropertyPage(language) {}
-
 int PopupPage::FillRows() {
-  list = new (std::nothrow) PropertyList(language);
-  if (!list || !PropertyPage::FillRows()) return 0;
   ViewSettings& v = CfgView;
   const RowPlan rows[] = {
       {IDS_SHOW_OK, &v.showOkButton, 0, KindChoice, Choices.yesNo, kChoicePositions, 2, nullptr},
@@ -27,6 +21,5 @@ int PopupPage::FillRows() {
       {IDS_POPUP_BACKGROUND, &v.colors[PopupBackground], 0, KindColor, nullptr, nullptr, 0, nullptr},
       {IDS_TEXT, &v.colors[PopupText], 0, KindColor, nullptr, nullptr, 0, nullptr},
   };
-  AddRows(list, rows, sizeof(rows) / sizeof(rows[0]));
-  return 1;
+  return FillPageRows(this, rows);
 }

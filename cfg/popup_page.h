@@ -5,6 +5,6 @@
 
 class PopupPage : public PropertyPage {
  public:
-  explicit PopupPage(LanguageResources* language);
+  using PropertyPage::PropertyPage;
   int FillRows() override;
 };

@@ -1,12 +1,13 @@
 // Resource numbers of the configuration program and its language library.
 #pragma once
 
+#include "common/shared_resource_ids.h"
+
 // Templates: the sheet's window (class "Lumora"), the About page. The list
 // pages use IDD_PROPERTY_PAGE (ui/property_page_dialog.h).
 #define IDD_CONFIG_SHEET 100
 #define IDD_ABOUT_PAGE 5101
 
-#define IDI_CFG 51021
 #define IDR_CFG_MENU_BAR 51020
 #define IDM_APPLY 60000
 
@@ -27,9 +28,8 @@
 #define IDS_TAB_ABOUT 5507
 
 // Choice texts.
-#define IDS_NO 5511
-#define IDS_YES 5513
-// "None" of the units and thumb choices; the built-in text is that of "no".
+// "None" of the units and thumb choices; the built-in text is that of "no"
+// (IDS_NO, common/shared_resource_ids.h).
 #define IDS_NONE 595
 #define IDS_THUMB_RECTANGLE 551
 #define IDS_THUMB_ROUNDED 553

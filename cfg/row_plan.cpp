@@ -1,5 +1,7 @@
 #include "cfg/row_plan.h"
 
+#include <new>
+
 int AddRows(PropertyList* list, const RowPlan* rows, int count) {
   int all = 1;
   for (int i = 0; i < count; ++i) {
@@ -9,4 +11,11 @@ int AddRows(PropertyList* list, const RowPlan* rows, int count) {
       all = 0;
   }
   return all;
+}
+
+int FillPageRows(PropertyPage* page, const RowPlan* rows, int count) {
+  page->list = new (std::nothrow) PropertyList(page->language);
+  if (!page->list || !page->PropertyPage::FillRows()) return 0;
+  AddRows(page->list, rows, count);
+  return 1;
 }

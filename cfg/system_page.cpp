@@ -1,7 +1,5 @@
 #include "cfg/system_page.h"
 
-#include <new>
-
 #include "cfg/apply_preset.h"
 #include "cfg/cfg_state.h"
 #include "cfg/choice_texts.h"
@@ -24,11 +22,7 @@ const int kLevelDigits = 4;
 
 }  // namespace
 
-SystemPage::SystemPage(LanguageResources* language) : PropertyPage(language) {}
-
 int SystemPage::FillRows() {
-  list = new (std::nothrow) PropertyList(language);
-  if (!list || !PropertyPage::FillRows()) return 0;
   ReadOemName();
   DeviceProfile& p = CfgProfile;
   const RowPlan rows[] = {
@@ -52,7 +46,7 @@ int SystemPage::FillRows() {
       {IDS_POWER_LEVEL, &p.powerLevel, kLevelDigits, KindUnsigned, nullptr, nullptr, 0, nullptr},
       {IDS_TAP_MODE, &CfgView.tapMode, 0, KindChoice, Choices.tapModes, kChoicePositions, 2, nullptr},
   };
-  AddRows(list, rows, sizeof(rows) / sizeof(rows[0]));
+  if (!FillPageRows(this, rows)) return 0;
   ApplyPreset();
   return 1;
 }

@@ -11,7 +11,7 @@ class SystemPage : public PropertyPage {
   static const int kFirstPresetRow = 2;  // rows 2 to 10 come from a preset
   static const int kLastPresetRow = 10;
 
-  explicit SystemPage(LanguageResources* language);
+  using PropertyPage::PropertyPage;
 
   int FillRows() override;
   int HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -1,7 +1,5 @@
 #include "cfg/view_page.h"
 
-#include <new>
-
 #include "cfg/cfg_state.h"
 #include "cfg/choice_texts.h"
 #include "cfg/resource.h"
@@ -14,11 +12,7 @@ const int kFontNameUnits = 31;
 
 }  // namespace
 
-ViewPage::ViewPage(LanguageResources* language) : PropertyPage(language) {}
-
 int ViewPage::FillRows() {
-  list = new (std::nothrow) PropertyList(language);
-  if (!list || !PropertyPage::FillRows()) return 0;
   ViewSettings& v = CfgView;
   const RowPlan rows[] = {
       {IDS_LANGUAGE, &v.language, 0, KindChoice, Choices.languages, kChoicePositions, 2, nullptr},
@@ -31,6 +25,5 @@ int ViewPage::FillRows() {
       {IDS_UNITS_ALIGN, &v.unitsAlign, 0, KindChoice, Choices.alignments, kChoicePositions, 3, nullptr},
       {IDS_THUMB, &v.thumbShape, 0, KindChoice, Choices.thumbShapes, kChoicePositions, 4, nullptr},
   };
-  AddRows(list, rows, sizeof(rows) / sizeof(rows[0]));
-  return 1;
+  return FillPageRows(this, rows);
 }

@@ -5,6 +5,6 @@
 
 class ViewPage : public PropertyPage {
  public:
-  explicit ViewPage(LanguageResources* language);
+  using PropertyPage::PropertyPage;
   int FillRows() override;
 };

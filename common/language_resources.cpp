@@ -2,12 +2,11 @@
 
 #include <wchar.h>
 
+#include "common/shared_resource_ids.h"
 #include "platform/ce.h"
 
 namespace {
 const wchar_t kSuffix[] = L".mui";
-const UINT kNoText = 5511;
-const UINT kYesText = 5513;
 // What a caller gets for a number its module lacks: nothing to show, but
 // never a null pointer to trip over.
 const wchar_t kNoSuchText[] = L"";
@@ -33,8 +32,8 @@ void LanguageResources::Load(int useLibrary) {
     }
   }
   if (!resources) resources = module;
-  noText = Text(kNoText);
-  yesText = Text(kYesText);
+  noText = Text(IDS_NO);
+  yesText = Text(IDS_YES);
 }
 
 void LanguageResources::Unload() {
@@ -51,5 +50,8 @@ const wchar_t* LanguageResources::Text(UINT id) const {
   // table, which in a library is the host's.
   if (!resources) return kNoSuchText;
   const wchar_t* text = ce::LoadStringW(resources, id, nullptr, 0);
+  // A library that lacks the text (another module's, or an older one) gives
+  // way to the module's own for it.
+  if (!text && resources != module && module) text = ce::LoadStringW(module, id, nullptr, 0);
   return text ? text : kNoSuchText;
 }

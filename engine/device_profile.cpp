@@ -3,8 +3,7 @@
 #include <string.h>
 
 #include "library_function.h"
-#include "registry_values.h"
-#include "settings_key.h"
+#include "stored_fields.h"
 
 DeviceProfile::DeviceProfile() {
   memset(batteryValueName, 0, sizeof(batteryValueName));
@@ -25,49 +24,49 @@ DeviceProfile::DeviceProfile() {
 
 DeviceProfile::~DeviceProfile() { ReleaseVendorLibrary(); }
 
+namespace {
+
+// The stored record, in the order its values are read and written. Every
+// read takes the value's bytes whatever its type. "Prv" is read but never
+// saved: only the level operations write it, so a save never resets the
+// remembered battery level.
+struct ProfileFields {
+  StoredField at[14];
+};
+
+ProfileFields FieldsOf(DeviceProfile& p) {
+  return {{
+      Text(L"RNB", p.batteryValueName, AnyType),
+      Text(L"RNP", p.powerValueName, AnyType),
+      Text(L"Cpl", p.keyPath, AnyType),
+      Number(L"Key", &p.rootKey, AnyType),
+      Number(L"Dev", &p.method, AnyType),
+      Number(L"IoB", &p.batteryIoCode, AnyType),
+      Number(L"IoP", &p.powerIoCode, AnyType),
+      Number(L"ACc", &p.powerAddend, AnyType),
+      Number(L"Min", &p.minLevel, AnyType),
+      Number(L"Max", &p.maxLevel, AnyType),
+      Number(L"Stp", &p.step, AnyType),
+      Number(L"Pwr", &p.powerLevel, AnyType),
+      Number(kPreviousLevelValue, &p.previousLevel, AnyType, ReadOnly),
+      Number(L"Pxa", &p.registerAddress, AnyType),
+  }};
+}
+
+}  // namespace
+
+const wchar_t kPreviousLevelValue[] = L"Prv";
+
 int DeviceProfile::Load() {
-  HKEY key;
-  if (!OpenSettingsKey(false, &key)) return 0;
-  ReadTextValue(key, L"RNB", batteryValueName, kValueNameWidth, AnyType);
-  ReadTextValue(key, L"RNP", powerValueName, kValueNameWidth, AnyType);
-  ReadTextValue(key, L"Cpl", keyPath, kKeyPathWidth, AnyType);
-  struct {
-    const wchar_t* name;
-    DWORD* field;
-  } const numbers[] = {
-      {L"Key", &rootKey},      {L"Dev", &method},         {L"IoB", &batteryIoCode},
-      {L"IoP", &powerIoCode},  {L"ACc", &powerAddend},    {L"Min", &minLevel},
-      {L"Max", &maxLevel},     {L"Stp", &step},           {L"Pwr", &powerLevel},
-      {L"Prv", &previousLevel}, {L"Pxa", &registerAddress},
-  };
-  for (const auto& n : numbers) ReadDwordValue(key, n.name, n.field, AnyType);
+  if (!LoadSettingsRecord(FieldsOf(*this).at)) return 0;
   if (method == VendorLibrary)
     BindVendorLibrary();
   else
     ReleaseVendorLibrary();
-  RegCloseKey(key);
   return 1;
 }
 
-int DeviceProfile::Save() {
-  HKEY key;
-  if (!OpenSettingsKey(true, &key)) return 0;
-  WriteTextValue(key, L"RNB", batteryValueName, kValueNameWidth);
-  WriteTextValue(key, L"RNP", powerValueName, kValueNameWidth);
-  WriteTextValue(key, L"Cpl", keyPath, kKeyPathWidth);
-  struct {
-    const wchar_t* name;
-    DWORD value;
-  } const numbers[] = {
-      {L"Key", rootKey},     {L"Dev", method},       {L"IoB", batteryIoCode},
-      {L"IoP", powerIoCode}, {L"ACc", powerAddend},  {L"Min", minLevel},
-      {L"Max", maxLevel},    {L"Stp", step},         {L"Pwr", powerLevel},
-      {L"Pxa", registerAddress},
-  };
-  for (const auto& n : numbers) WriteDwordValue(key, n.name, n.value);
-  RegCloseKey(key);
-  return 1;
-}
+int DeviceProfile::Save() { return SaveSettingsRecord(FieldsOf(*this).at); }
 
 int DeviceProfile::BindVendorLibrary() {
   ReleaseVendorLibrary();

@@ -65,6 +65,5 @@ class DeviceProfile {
   VendorLevelFunction getOnBattery;
 };
 
-int IsOnExternalPower();
-void WriteRegisterLevel(DeviceProfile* profile, DWORD level);
-DWORD ReadRegisterLevel();
+// The settings value of the last level set on battery (previousLevel).
+extern const wchar_t kPreviousLevelValue[];

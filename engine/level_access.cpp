@@ -2,6 +2,8 @@
 
 #include "device_profile.h"
 #include "platform/ce.h"
+#include "power_source.h"
+#include "register_level.h"
 #include "registry_values.h"
 #include "settings_key.h"
 
@@ -9,8 +11,13 @@ namespace {
 
 const wchar_t kStreamDriver[] = L"BKL1:";
 const DWORD kStreamCode = 0x3000014;
-const int kBacklightEscape = 10000;
-const wchar_t kPreviousLevelName[] = L"Prv";
+// The first word of the records the drivers take.
+const DWORD kStreamQueryLevel = 11;   // {11, 0}: the driver answers in word 1
+const DWORD kStreamSetLevel = 12;     // {12, setting}
+const DWORD kDriverCommandLevel = 2;  // {2, level}, method 4's control code
+const DWORD kEscapeSetLevel = 3;      // {3, level}, the display escape
+// The stream driver's own scale runs from 0, the brightest, to this.
+const DWORD kStreamScaleEnd = 10;
 
 // The root a stored "Key" names. Only 0 and 1 name one; any other value
 // leaves the profile without a registry branch rather than guessing.
@@ -46,7 +53,7 @@ HANDLE OpenStreamDriver() {
 bool SetDriverLevel(DWORD level) {
   HANDLE driver = OpenStreamDriver();
   if (driver == INVALID_HANDLE_VALUE) return false;
-  DWORD record[2] = {12, 10 - level};
+  DWORD record[2] = {kStreamSetLevel, kStreamScaleEnd - level};
   DWORD returned = 0;
   ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
                       nullptr);
@@ -57,13 +64,13 @@ bool SetDriverLevel(DWORD level) {
 DWORD GetDriverLevel() {
   HANDLE driver = OpenStreamDriver();
   if (driver == INVALID_HANDLE_VALUE) return 0;
-  DWORD record[2] = {11, 0};
+  DWORD record[2] = {kStreamQueryLevel, 0};
   DWORD returned = 0;
   // The driver answers in word 1 of the input record itself.
   ce::DeviceIoControl(driver, kStreamCode, record, sizeof(record), nullptr, 0, &returned,
                       nullptr);
   ce::CloseHandle(driver);
-  return record[1] <= 10 ? 10 - record[1] : 0;
+  return record[1] <= kStreamScaleEnd ? kStreamScaleEnd - record[1] : 0;
 }
 
 void SignalBacklightChange() {
@@ -74,7 +81,7 @@ void SignalBacklightChange() {
 }
 
 void SendEscape(DWORD sent) {
-  DWORD record[2] = {3, sent};
+  DWORD record[2] = {kEscapeSetLevel, sent};
   DWORD answer = 0;
   HDC screen = ce::GetDC(nullptr);
   ce::ExtEscape(screen, kBacklightEscape, sizeof(record),
@@ -91,7 +98,7 @@ DWORD DriveStreamDriver(const DeviceProfile& p, bool onPower, DWORD level, DWORD
   DWORD code = onPower ? p.powerIoCode : p.batteryIoCode;
   DWORD returned = 0;
   if (p.method == RegistryAndDriverCommand) {
-    DWORD record[2] = {2, sent};
+    DWORD record[2] = {kDriverCommandLevel, sent};
     ce::DeviceIoControl(driver, code, record, sizeof(record), nullptr, 0, &returned, nullptr);
   } else {
     level = sent;
@@ -136,18 +143,12 @@ DWORD GetRegistryLevel(const DeviceProfile& p, bool onPower) {
 
 }  // namespace
 
-int IsOnExternalPower() {
-  SYSTEM_POWER_STATUS_EX status;
-  if (!GetSystemPowerStatusEx(&status, FALSE)) return 0;
-  return (status.ACLineStatus & 1) != 0;
-}
-
 int DeviceProfile::SetLevel(DWORD level) {
   bool onPower = IsOnExternalPower() != 0;
   bool done = false;
   switch (method) {
     case PwmRegister:
-      WriteRegisterLevel(this, level);
+      WriteRegisterLevel(registerAddress, level);
       done = true;
       break;
     case BacklightDriver:
@@ -196,7 +197,7 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
   previousLevel = level;
   HKEY key;
   if (!OpenSettingsKey(true, &key)) return 0;
-  WriteDwordValue(key, kPreviousLevelName, previousLevel);
+  WriteDwordValue(key, kPreviousLevelValue, previousLevel);
   RegCloseKey(key);
   return 1;
 }
@@ -204,7 +205,7 @@ int DeviceProfile::StorePreviousLevel(DWORD level) {
 int DeviceProfile::LoadPreviousLevel() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
-  bool stored = ReadDwordValue(key, kPreviousLevelName, &previousLevel, AnyType);
+  bool stored = ReadDwordValue(key, kPreviousLevelValue, &previousLevel, AnyType);
   RegCloseKey(key);
   return stored;
 }

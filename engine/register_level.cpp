@@ -1,8 +1,7 @@
-// The processor's pulse-width register, reached through "CEDDK.DLL". It is
-// never read back: the level last written per power source is remembered
-// in the settings key instead.
-#include "device_profile.h"
+#include "register_level.h"
+
 #include "library_function.h"
+#include "power_source.h"
 #include "registry_values.h"
 #include "settings_key.h"
 
@@ -20,6 +19,9 @@ struct KeptMapping {
 };
 KeptMapping g_kept = {0, nullptr};
 
+// The remembered level of the power source the device runs on now.
+const wchar_t* RememberedValue() { return IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT"; }
+
 volatile DWORD* KeptRegister(MapIoSpaceFunction map, LARGE_INTEGER address) {
   DWORD wanted = static_cast<DWORD>(address.QuadPart);
   if (g_kept.word && g_kept.address == wanted) return g_kept.word;
@@ -30,7 +32,7 @@ volatile DWORD* KeptRegister(MapIoSpaceFunction map, LARGE_INTEGER address) {
 
 }  // namespace
 
-void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
+void WriteRegisterLevel(DWORD registerAddress, DWORD level) {
   HMODULE ceddk = LoadLibraryW(L"CEDDK.DLL");
   if (!ceddk) return;
   auto map = FindFunction<MapIoSpaceFunction>(ceddk, L"MmMapIoSpace");
@@ -40,7 +42,7 @@ void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   }
   auto unmap = FindFunction<UnmapIoSpaceFunction>(ceddk, L"MmUnmapIoSpace");
   LARGE_INTEGER address;
-  address.QuadPart = profile->registerAddress;  // high part 0
+  address.QuadPart = registerAddress;  // high part 0
   if (unmap) {
     volatile DWORD* reg = static_cast<volatile DWORD*>(map(address, sizeof(DWORD), FALSE));
     if (reg) {
@@ -54,7 +56,7 @@ void WriteRegisterLevel(DeviceProfile* profile, DWORD level) {
   // The register is never read back: what was written is remembered.
   HKEY key;
   if (OpenSettingsKey(true, &key)) {
-    WriteDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", level);
+    WriteDwordValue(key, RememberedValue(), level);
     RegCloseKey(key);
   }
   FreeLibrary(ceddk);
@@ -64,7 +66,7 @@ DWORD ReadRegisterLevel() {
   HKEY key;
   if (!OpenSettingsKey(false, &key)) return 0;
   DWORD level = 0;
-  ReadDwordValue(key, IsOnExternalPower() ? L"Pxa_PWR" : L"Pxa_BAT", &level, AnyType);
+  ReadDwordValue(key, RememberedValue(), &level, AnyType);
   RegCloseKey(key);
   return level;
 }

@@ -74,7 +74,7 @@ BOOL DeviceIoControl(HANDLE device, DWORD code, LPVOID in, DWORD inSize,
                      LPVOID out, DWORD outSize, LPDWORD returned,
                      LPOVERLAPPED overlapped);
 BOOL CloseHandle(HANDLE handle);
-// Escapes of the display driver (10000: backlight) reach the handheld's panel.
+// Escapes of the display driver (kBacklightEscape) reach the handheld's panel.
 int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
               LPSTR out);
 // The screen's device context. On the device these live in the core library
@@ -133,6 +133,10 @@ BOOL SetForegroundWindow(HWND window);
 #ifndef GWL_WNDPROC
 #define GWL_WNDPROC (-4)
 #endif
+// Asked of a dialog by the desktop's dialog manager only.
+#ifndef WM_QUERYUISTATE
+#define WM_QUERYUISTATE 0x0129
+#endif
 namespace ce {
 // The window's handle as SetForegroundWindow takes it to bring the window's
 // last active owned window forward as well.
@@ -143,3 +147,6 @@ inline HWND WithOwnedWindows(HWND window) {
 
 // The low-level keyboard hook as CE numbers it.
 const int kCeKeyboardLowLevelHook = 20;
+// The display driver's backlight escape (ExtEscape), as the device's
+// display drivers number it.
+const int kBacklightEscape = 10000;

@@ -97,7 +97,6 @@ BOOL CloseHandle(HANDLE handle) {
 
 int ExtEscape(HDC dc, int escape, int inSize, LPCSTR in, int outSize,
               LPSTR out) {
-  const int kBacklightEscape = 10000;
   if (escape != kBacklightEscape) {
     auto call = seam::Late<int(WINAPI*)(HDC, int, int, LPCSTR, int, LPSTR)>(
         L"gdi32.dll", "ExtEscape");

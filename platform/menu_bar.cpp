@@ -19,9 +19,6 @@ namespace {
 using menu_bar::Window;
 
 const wchar_t* const kClass = shell_meeting::kMenuBarClass;
-// The record as the 32-bit device lays it out; callers may also give the
-// size of this build's record.
-const DWORD kDeviceRecordSize = 36;
 const int kMaxOwners = 8;
 
 HINSTANCE ThisModule() {
@@ -32,7 +29,7 @@ HINSTANCE ThisModule() {
 }
 
 bool ReadTemplate(HINSTANCE resources, UINT id, menu_bar::Template* out) {
-  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(resources, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (!found) return false;
   DWORD bytes = SizeofResource(resources, found);
   HGLOBAL loaded = LoadResource(resources, found);
@@ -241,7 +238,7 @@ bool RegisterBarClass(HINSTANCE module) {
   if (GetClassInfoW(module, kClass, &wc)) return true;
   wc.lpfnWndProc = BarProc;
   wc.hInstance = module;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClass;
   return RegisterClassW(&wc) != 0;
 }
@@ -272,7 +269,7 @@ void Show(HWND bar, HWND owner) {
 }  // namespace
 
 BOOL SHCreateMenuBar(PSHMENUBARINFO info) {
-  if (!info || (info->cbSize != kDeviceRecordSize && info->cbSize != sizeof(*info))) return FALSE;
+  if (!info || (info->cbSize != kDeviceMenuBarInfoSize && info->cbSize != sizeof(*info))) return FALSE;
   info->hwndMB = nullptr;
   if (!info->hwndParent || !IsWindow(info->hwndParent)) return FALSE;
   auto* w = new (std::nothrow) Window();

@@ -82,3 +82,9 @@ const DWORD SIPF_DOCKED = 0x0002;
 BOOL SHSipInfo(UINT action, UINT param, PVOID info, UINT winIni);
 
 #endif
+
+// The sizes of SHMENUBARINFO and SIPINFO as the 32-bit device lays them out:
+// what callers put in cbSize, as on the device. On the desktop build this
+// layer takes these or this build's own sizes.
+const DWORD kDeviceMenuBarInfoSize = 36;
+const DWORD kDeviceSipInfoSize = 48;

@@ -1,8 +1,8 @@
 // How this layer meets the handheld's shell, which on a device is the shell
 // library itself. The taskbar is a window of class "HHTaskBar"; a program
 // tells it about its top-level window through two window properties on that
-// window and a registered notice message. The taskbar's side writes the same
-// names in simulator/taskbar.h; the two must stay equal.
+// window and a registered notice message. The handheld's shell (simulator/)
+// includes this header for the same names.
 //   "HHDoneButton"  non-zero: the window asked for the Done ("ok") button
 //   "HHFullScreen"  the SHFS_HIDE* bits in force for the window
 //   "HHTaskBarNotice" (RegisterWindowMessageW), posted to the taskbar with
@@ -11,7 +11,7 @@
 // process, along the bottom of the screen above the menu bar:
 //   "HHSipShown"    property of that window, non-zero while the panel is up
 // On every change it tells the top-level windows WM_WININICHANGE with
-// wParam SPI_SETSIPINFO. simulator/input_panel.h writes the same names.
+// wParam SPI_SETSIPINFO.
 // A menu bar is a top-level window of class "menu_worker" owned by the
 // program's window; the shell shows the bar of the window in front and puts
 // the others away:

@@ -7,10 +7,8 @@
 
 namespace {
 
-// The record as the 32-bit device lays it out; callers may also give the
-// size of this build's record. Only fields inside the first 40 bytes are
-// written, which both layouts share.
-const DWORD kDeviceRecordSize = 48;
+// Only fields inside the first 40 bytes are written, which the device's
+// record and this build's share.
 
 RECT ToRect(const shell_bars::Box& box) {
   RECT r = {box.left, box.top, box.right, box.bottom};
@@ -18,7 +16,7 @@ RECT ToRect(const shell_bars::Box& box) {
 }
 
 bool GetSipInfo(SIPINFO* info) {
-  if (!info || (info->cbSize != kDeviceRecordSize && info->cbSize != sizeof(*info))) return false;
+  if (!info || (info->cbSize != kDeviceSipInfoSize && info->cbSize != sizeof(*info))) return false;
   HWND panel = FindWindowW(shell_meeting::kSipClass, nullptr);
   if (!panel) return false;
   // The shell's word, not the window's visibility: the shell hides the

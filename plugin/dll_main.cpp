@@ -2,6 +2,7 @@
 // ordinal 240 and runs the options dialog with ordinal 241.
 #include <windows.h>
 
+#include "common/product_title.h"
 #include "view/settings_event.h"
 #include "item_window.h"
 #include "launch_config.h"
@@ -22,12 +23,12 @@ void Attach(HINSTANCE instance) {
   wc.lpfnWndProc = ItemWindowProc;
   wc.hInstance = instance;
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kItemClass;
+  wc.lpszClassName = kProductTitle;
   RegisterClassW(&wc);
 }
 
 void Detach() {
-  UnregisterClassW(kItemClass, Plugin.module);
+  UnregisterClassW(kProductTitle, Plugin.module);
   CloseSettingsEvent(&Plugin.settingsChange);
 }
 
@@ -41,7 +42,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 
 // Ordinal 240. The shell's item record is not needed here.
 extern "C" HWND WINAPI InitializeCustomItem(void* /*item*/, HWND parent) {
-  Plugin.itemWindow = CreateWindowExW(0, kItemClass, kItemClass, WS_CHILD | WS_VISIBLE,
+  Plugin.itemWindow = CreateWindowExW(0, kProductTitle, kProductTitle, WS_CHILD | WS_VISIBLE,
                                       CW_USEDEFAULT, CW_USEDEFAULT, 240, 0, parent, nullptr,
                                       Plugin.module, nullptr);
   return Plugin.itemWindow;

@@ -1,9 +1,10 @@
 #include "item_window.h"
 
-#include "engine/level_steps.h"
+#include "common/gdi_scope.h"
 #include "plugin_menu.h"
 #include "plugin_state.h"
 #include "today_item_record.h"
+#include "view/level_step.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ struct PictureKey {
 
 void DrawPicture(HDC hdc, const RECT& client, const PictureKey& key) {
   if (key.selected) {
-    HBRUSH brush = CreateSolidBrush(key.highlight);
+    OwnedGdi<HBRUSH> brush(CreateSolidBrush(key.highlight));
     FillRect(hdc, &client, brush);
-    DeleteObject(brush);
   }
   Plugin.bar.Draw(hdc);
 }
@@ -84,14 +84,8 @@ void OnStylusUp(HWND window, LPARAM lParam) {
 }
 
 LRESULT OnNavigation(HWND window, WPARAM key) {
-  const DeviceProfile& p = Plugin.profile;
-  if (key == VK_LEFT)
-    CurrentLevel = StepLevelDown(CurrentLevel, p.minLevel, p.step);
-  else if (key == VK_RIGHT)
-    CurrentLevel = StepLevelUp(CurrentLevel, p.maxLevel, p.step);
-  else
-    return 0;  // the shell moves the selection
-  Plugin.profile.SetLevel(CurrentLevel);
+  if (key != VK_LEFT && key != VK_RIGHT) return 0;  // the shell moves the selection
+  StepAndWriteLevel(&Plugin.profile, key == VK_RIGHT ? StepTowardMax : StepTowardMin);
   Repaint(window);
   return 1;
 }

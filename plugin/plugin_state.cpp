@@ -6,7 +6,6 @@
 // handed over the instance handle, and both name the same module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
-const wchar_t kItemClass[] = L"Lumora 1.4.3";
 
 PluginState::PluginState()
     : module(nullptr),

@@ -32,8 +32,6 @@ struct PluginState {
 
 extern PluginState Plugin;
 
-extern const wchar_t kItemClass[];           // "Lumora 1.4.3"
-
 // Profile, view settings, bar layout, item height and language library, all
 // read again.
 void ReloadPluginSettings();

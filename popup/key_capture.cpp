@@ -1,9 +1,8 @@
 #include "key_capture.h"
 
-#include "engine/level_steps.h"
 #include "platform/ce.h"
 #include "popup_state.h"
-#include "view/level_bar.h"
+#include "view/level_step.h"
 
 namespace {
 
@@ -37,17 +36,9 @@ void RemoveKeyCapture() {
 }
 
 void StepLevel(DWORD key) {
-  const DeviceProfile& p = Popup.profile;
-  DWORD next = CurrentLevel;
-  if (key == VK_UP || key == VK_RIGHT)
-    next = StepLevelUp(CurrentLevel, p.maxLevel, p.step);
-  else if (key == VK_LEFT || key == VK_DOWN)
-    next = StepLevelDown(CurrentLevel, p.minLevel, p.step);
   if (IsArrow(key)) {
-    Popup.profile.SetLevel(next);
-    // Taken at once, so presses quicker than the level poll each count and
-    // the thumb follows without waiting for the next tick.
-    CurrentLevel = next;
+    StepAndWriteLevel(&Popup.profile,
+                      key == VK_UP || key == VK_RIGHT ? StepTowardMax : StepTowardMin);
     if (Popup.window) InvalidateRect(Popup.window, nullptr, FALSE);
   }
   RestartCloseCountdown();

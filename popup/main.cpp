@@ -21,7 +21,7 @@ bool CloseRunningPopup() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
-  RegisterDialogClass(instance, kPopupClass, DefDlgProcW, IDI_POPUP);
+  RegisterDialogClass(instance, kPopupClass, DefDlgProcW, IDI_PROGRAM);
   Popup.language.module = instance;
   if (CloseRunningPopup()) return 0;
   SHInitExtraControls();

@@ -64,7 +64,7 @@ void PopupDialog::PlaceWindow() {
 
 void PopupDialog::CreateMenuBar() {
   SHMENUBARINFO info = {};
-  info.cbSize = sizeof(info);
+  info.cbSize = kDeviceMenuBarInfoSize;
   info.hwndParent = hwnd;
   info.nToolBarId = IDR_POPUP_MENU_BAR;
   info.hInstRes = language->resources;

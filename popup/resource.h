@@ -1,9 +1,10 @@
 // Resource numbers of the popup and its language library.
 #pragma once
 
+#include "common/shared_resource_ids.h"
+
 #define IDD_POPUP 130
 #define IDR_POPUP_MENU_BAR 40000
-#define IDI_POPUP 51021
 #define IDS_OK 103
 #define IDS_SETTINGS 5561
 #define IDM_SETTINGS 1000

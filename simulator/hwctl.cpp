@@ -208,7 +208,7 @@ void Show(const State& s) {
 
 BOOL CALLBACK TellPanel(HWND window, LPARAM) {
   wchar_t name[32];
-  if (GetClassNameW(window, name, 32) && !wcscmp(name, input_panel::kClass))
+  if (GetClassNameW(window, name, 32) && !wcscmp(name, shell_meeting::kSipClass))
     PostMessageW(window, input_panel::kFollowState, 0, 0);
   return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include "hw_state.h"
 #include "input_panel_keys.h"
+#include "platform/shell.h"
 #include "platform/shell_bars.h"
 #include "screen_input.h"
 #include "window_object.h"
@@ -91,7 +92,7 @@ LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DESTROY:
       KillTimer(window_, kRaiseTimer);
-      RemovePropW(window_, kShownProperty);
+      RemovePropW(window_, shell_meeting::kSipShownProperty);
       if (font_) DeleteObject(font_);
       font_ = nullptr;
       return 0;
@@ -106,11 +107,11 @@ void Panel::Set(bool up, bool store) {
   if (up == up_) return;
   up_ = up;
   if (up) {
-    SetPropW(window_, kShownProperty, reinterpret_cast<HANDLE>(1));
+    SetPropW(window_, shell_meeting::kSipShownProperty, reinterpret_cast<HANDLE>(1));
     SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   } else {
-    RemovePropW(window_, kShownProperty);
+    RemovePropW(window_, shell_meeting::kSipShownProperty);
     ShowWindow(window_, SW_HIDE);
   }
   Notify();
@@ -134,7 +135,7 @@ DWORD WINAPI NotifyWindows(LPVOID) {
     WaitForSingleObject(g_notifier.wake, INFINITE);
     for (LONG n = InterlockedExchange(&g_notifier.pending, 0); n > 0; --n) {
       DWORD_PTR ignored;
-      SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, kSipNotice, 0,
+      SendMessageTimeoutW(HWND_BROADCAST, WM_WININICHANGE, SPI_SETSIPINFO, 0,
                           SMTO_NORMAL | SMTO_ABORTIFHUNG, kNoticeWaitMs, &ignored);
     }
   }
@@ -213,10 +214,10 @@ HWND Panel::Create(HINSTANCE instance, HWND today) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-  wc.lpszClassName = kClass;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = shell_meeting::kSipClass;
   if (!RegisterClassW(&wc)) return nullptr;
-  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP,
+  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, shell_meeting::kSipClass, L"", WS_POPUP,
                        area.left, area.top, width_, height_, today, nullptr, instance, this))
     return nullptr;
   SetTimer(window_, kRaiseTimer, kRaiseMs, nullptr);

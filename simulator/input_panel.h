@@ -7,13 +7,12 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/shell_meeting.h"
+
 namespace input_panel {
 
-// How programs find the panel (platform/shell_meeting.h writes the same
-// names; the two must stay equal).
-const wchar_t kClass[] = L"SipWndClass";
-const wchar_t kShownProperty[] = L"HHSipShown";  // non-zero while it is up
-const WPARAM kSipNotice = 224;                    // SPI_SETSIPINFO
+// Programs find the panel by the names of platform/shell_meeting.h, and
+// learn of its changes by SPI_SETSIPINFO (platform/shell.h).
 
 // The simulator's own messages to the panel (hwctl, tests).
 const UINT kFollowState = WM_APP + 20;  // post: the device state changed

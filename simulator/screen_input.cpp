@@ -108,19 +108,20 @@ bool WatchLowLevel() {
 // after the handler ran, or once a modal loop it opened waits), or a
 // low-level hook kept the event from every window. False when that did not
 // happen in time.
-bool Deliver(INPUT* in, HWND target, input_taken::Kind kind) {
-  if (!target) return SendInput(1, in, sizeof(*in)) == 1;  // nobody there to take it
+bool Deliver(INPUT* in, HWND target, input_taken::Kind kind, UINT count = 1) {
+  if (!target) return SendInput(count, in, sizeof(*in)) == count;  // nobody there to take it
   Watched* watched = WatchLowLevel() ? WatchThreadOf(target) : nullptr;
   if (!watched) return false;
   if (!g_serial) g_serial = GetTickCount() << 8;
   ULONG_PTR marker = input_taken::Marker(++g_serial, kind);
-  if (in->type == INPUT_MOUSE) in->mi.dwExtraInfo = marker;
-  else in->ki.dwExtraInfo = marker;
+  INPUT* last = in + count - 1;  // the events before it are not waited for
+  if (last->type == INPUT_MOUSE) last->mi.dwExtraInfo = marker;
+  else last->ki.dwExtraInfo = marker;
   ResetEvent(watched->taken);
   if (kind == input_taken::kMove) SetEvent(watched->moveSent);
   g_sending = marker;
   g_swallowed = false;
-  bool ok = SendInput(1, in, sizeof(*in)) == 1;
+  bool ok = SendInput(count, in, sizeof(*in)) == count;
   bool sent = ok;
   ok = ok && (g_swallowed || WaitPumping(watched->taken, kUpTakeMs));
   // A modal loop opened by a press, or a topmost shell window raised over
@@ -247,16 +248,21 @@ bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
 }
 
 bool Key(WORD virtualKey, DWORD holdMs) {
-  INPUT in = {};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = virtualKey;
-  in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  INPUT in[2] = {};
+  in[0].type = INPUT_KEYBOARD;
+  in[0].ki.wVk = virtualKey;
+  in[0].ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
   bool extended = virtualKey >= VK_LEFT && virtualKey <= VK_DOWN;
-  in.ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
-  bool ok = Deliver(&in, KeyTarget(), input_taken::kKeyDown);
-  if (holdMs) WaitPumping(nullptr, holdMs);
-  in.ki.dwFlags |= KEYEVENTF_KEYUP;
-  return Deliver(&in, KeyTarget(), input_taken::kKeyUp) && ok;
+  in[0].ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+  in[1] = in[0];
+  in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+  // A quick press goes down and up in one report, as a keyboard sends it: a
+  // program that repeats a held key on its timer gets the two back to back,
+  // however long a busy machine takes to deliver each.
+  if (!holdMs) return Deliver(in, KeyTarget(), input_taken::kKeyUp, 2);
+  bool ok = Deliver(&in[0], KeyTarget(), input_taken::kKeyDown);
+  WaitPumping(nullptr, holdMs);
+  return Deliver(&in[1], KeyTarget(), input_taken::kKeyUp) && ok;
 }
 
 namespace {

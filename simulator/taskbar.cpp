@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include "input_panel.h"
+#include "platform/shell.h"
 #include "menu_bars.h"
+#include "window_order.h"
 #include "taskbar_window.h"
 #include "today_layout.h"
 #include "today_screen_window.h"
@@ -28,6 +30,7 @@ class TaskBar {
 
   HWND Followed();
   void Follow();
+  HWND FrontAfterClose(HWND chosen);
   void Show(bool shown);
   LRESULT State() const;
   void OnPaint();
@@ -47,6 +50,7 @@ class TaskBar {
   bool shown_ = false;
   Part pressed_ = kNoPart;
   View view_ = {};
+  window_order::Stack order_;
 };
 
 TaskBar* TaskBar::instance_ = nullptr;
@@ -110,15 +114,18 @@ HWND TaskBar::Followed() {
 
 void TaskBar::Follow() {
   HWND followed = Followed();
+  if (followed != followed_ && followed_ && !IsWindow(followed_)) followed = FrontAfterClose(followed);
+  order_.Note();
   View next = view_;
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
   next.title[kTitleWidth - 1] = 0;
-  UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, kFullScreenProperty)) : 0;
-  next.start = !(hidden & kHideStartIcon);
-  next.sip = !(hidden & kHideSipButton);
+  UINT_PTR hidden = followed ? reinterpret_cast<UINT_PTR>(GetPropW(followed, shell_meeting::kFullScreenProperty)) : 0;
+  next.start = !(hidden & SHFS_HIDESTARTICON);
+  next.sip = !(hidden & SHFS_HIDESIPBUTTON);
   // A window held disabled under a modal dialog takes no "ok", as on a device.
-  next.done = followed && GetPropW(followed, kDoneButtonProperty) != nullptr && IsWindowEnabled(followed);
+  next.done = followed && GetPropW(followed, shell_meeting::kDoneButtonProperty) != nullptr &&
+              IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
   bool raise = followed != followed_;
   followed_ = followed;
@@ -131,8 +138,18 @@ void TaskBar::Follow() {
     SetWindowTextW(window_, view_.title);  // peers read what the bar shows
     InvalidateRect(window_, nullptr, FALSE);
   }
-  bool shown = !(hidden & kHideTaskBar);
+  bool shown = !(hidden & SHFS_HIDETASKBAR);
   if (shown != shown_ || (shown && raise)) Show(shown);
+}
+
+// The window in front closed: the one lying on top of the others comes in
+// front, as on a device, when the display chose another.
+HWND TaskBar::FrontAfterClose(HWND chosen) {
+  HWND top = order_.OnTop(chosen);
+  if (!top) return chosen;
+  SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(top);
+  return top;
 }
 
 // Back on top of every window, topmost ones included, whenever it shows or
@@ -234,7 +251,7 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   today_ = today;
   width_ = GetSystemMetrics(SM_CXSCREEN);
   height_ = today::TitleHeight(width_);  // it covers the Today screen's title strip
-  notice_ = RegisterWindowMessageW(kNoticeMessage);
+  notice_ = RegisterWindowMessageW(shell_meeting::kNoticeMessage);
   view_.start = view_.sip = true;
   view_.parts = Layout(width_, height_, true, true, false);
   view_.titleFont = CreateFontW(-(height_ * 54 / 100), 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0,
@@ -244,10 +261,10 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
-  wc.lpszClassName = kClass;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = shell_meeting::kTaskBarClass;
   if (!RegisterClassW(&wc)) return nullptr;
-  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kClass, L"", WS_POPUP, 0,
+  if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, shell_meeting::kTaskBarClass, L"", WS_POPUP, 0,
                        0, width_, height_, today, nullptr, instance, this))
     return nullptr;
   instance_ = this;

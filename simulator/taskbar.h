@@ -5,21 +5,12 @@
 #pragma once
 #include <windows.h>
 
+#include "platform/shell_meeting.h"
+
 namespace taskbar {
 
-// How programs reach the taskbar, as the shell library on a device does.
-// The program side (platform/shell_meeting.h) writes the same names; the
-// two must stay equal.
-//   "HHDoneButton"  property, non-zero: the window wants the Done button
-//   "HHFullScreen"  property: the SHFS_HIDE* bits in force for the window
-//   "HHTaskBarNotice" registered message: look at lParam's window now
-const wchar_t kClass[] = L"HHTaskBar";
-const wchar_t kDoneButtonProperty[] = L"HHDoneButton";
-const wchar_t kFullScreenProperty[] = L"HHFullScreen";
-const wchar_t kNoticeMessage[] = L"HHTaskBarNotice";
-const unsigned kHideTaskBar = 0x02;    // SHFS_HIDETASKBAR
-const unsigned kHideSipButton = 0x08;  // SHFS_HIDESIPBUTTON
-const unsigned kHideStartIcon = 0x20;  // SHFS_HIDESTARTICON
+// Programs reach the taskbar by the names of platform/shell_meeting.h, as
+// the shell library on a device does.
 
 // The simulator's own question to the taskbar (tests and tools): it looks
 // at the foreground window at once and answers these bits of what it shows.

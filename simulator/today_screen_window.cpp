@@ -359,7 +359,7 @@ LRESULT TodayScreen::OnOpenOptions(WPARAM index) {
   if (!item.record.fOptions) return 0;  // registered without options
   auto procedure = reinterpret_cast<DLGPROC>(
       reinterpret_cast<void*>(GetProcAddress(item.library, MAKEINTRESOURCEA(kOptionsOrdinal))));
-  if (!procedure || !FindResourceW(item.library, kOptionsDialog, MAKEINTRESOURCEW(5)))
+  if (!procedure || !FindResourceW(item.library, kOptionsDialog, RT_DIALOG))
     return 0;
   DialogBoxParamW(item.library, kOptionsDialog, window_, procedure,
                   reinterpret_cast<LPARAM>(&item.record));
@@ -402,7 +402,7 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = WindowProc;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kWindowClass;
   if (!RegisterClassW(&wc) || !PaintBackground()) return 1;
   if (!CreateWindowExW(0, kWindowClass, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,

@@ -7,11 +7,9 @@ const DWORD kDialogMagic = 0x4C4D4447;
 
 namespace {
 
-const UINT kQueryUiState = 0x0129;  // WM_QUERYUISTATE on the desktop
-
 // The template of a dialog always comes from the module itself.
 LPCDLGTEMPLATEW LoadTemplate(HMODULE module, UINT templateId) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
   if (!found) return nullptr;
   HGLOBAL loaded = LoadResource(module, found);
   return loaded ? static_cast<LPCDLGTEMPLATEW>(LockResource(loaded)) : nullptr;
@@ -122,7 +120,7 @@ HWND DialogBase::CreateModeless(UINT templateId, HWND parent) {
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   // Fonts, frame sizes and the keyboard-cue query stay with the dialog
   // manager, before and after binding.
-  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == kQueryUiState)
+  if (message == WM_SETFONT || message == WM_NCCALCSIZE || message == WM_QUERYUISTATE)
     return 0;
   DialogBase* object = nullptr;
   if (message == WM_INITDIALOG) {

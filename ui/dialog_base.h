@@ -19,6 +19,9 @@ class DialogBase {
   virtual int OnOK();
   virtual int OnCancel();
   virtual void OnPaint(HDC hdc);
+  // Slot 9 of the table every dialog shares: the configuration program's
+  // apply calls it on every page of its sheet. No page needs it yet (each
+  // page's rows write straight into the records), so it stays the default.
   virtual void OnApply();
 
   // What the dialog passed to EndDialog, or the platform's failure value.

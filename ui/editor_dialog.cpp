@@ -4,8 +4,6 @@
 
 namespace {
 
-const DWORD kSipRecordSize = 48;  // the device's record
-
 // Where a window of `size` starts on one axis of the free span: centred,
 // its start kept in the span when it is larger.
 LONG CentreIn(LONG start, LONG end, LONG size) {
@@ -25,7 +23,7 @@ int EditorDialog::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM
 
 void KeepInVisibleDesktop(HWND window) {
   SIPINFO sip = {};
-  sip.cbSize = kSipRecordSize;
+  sip.cbSize = kDeviceSipInfoSize;
   RECT r;
   if (!SHSipInfo(SPI_GETSIPINFO, 0, &sip, 0) || !GetWindowRect(window, &r)) return;
   const RECT& free = sip.rcVisibleDesktop;

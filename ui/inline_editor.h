@@ -7,10 +7,11 @@
 
 const int kInlineControlId = 1234;
 
-class InlineEditor {
+// No class derives from the editor: its destructor need not be virtual.
+class InlineEditor final {
  public:
   InlineEditor();
-  virtual ~InlineEditor() = default;
+  ~InlineEditor() = default;
   InlineEditor(const InlineEditor&) = delete;
   InlineEditor& operator=(const InlineEditor&) = delete;
 

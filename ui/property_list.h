@@ -19,10 +19,11 @@ class InlineEditor;
 // MeasureItem answers, and what a page answers before its list exists.
 int MeasureListRow(MEASUREITEMSTRUCT* item);
 
-class PropertyList {
+// No class derives from the list: its destructor need not be virtual.
+class PropertyList final {
  public:
   explicit PropertyList(LanguageResources* language);
-  virtual ~PropertyList() = default;
+  ~PropertyList() = default;
   PropertyList(const PropertyList&) = delete;
   PropertyList& operator=(const PropertyList&) = delete;
 
@@ -31,6 +32,8 @@ class PropertyList {
   // The in-place controls' notifications end here.
   virtual int OnCommand(HWND window, WPARAM wParam, LPARAM lParam);
   // An item that carries only its data, at index (negative: at the end).
+  // Nothing calls it: it keeps its slot in the list's table of operations,
+  // between OnCommand and DrawItem, as the list's design fixes it.
   virtual int InsertItem(LPARAM data, int index, int subItem);
   virtual int DrawItem(const DRAWITEMSTRUCT* item);
   virtual int MeasureItem(MEASUREITEMSTRUCT* item);

@@ -3,8 +3,10 @@
 // style letters on the right.
 #include <wchar.h>
 
+#include "common/gdi_scope.h"
 #include "platform/ce.h"
 #include "ui/font_style.h"
+#include "ui/property_page_dialog.h"
 #include "ui/property_list.h"
 #include "view/view_settings.h"
 
@@ -12,9 +14,6 @@ namespace {
 
 const COLORREF kOddRowFill = 0xF0F0F0;
 const COLORREF kEvenRowFill = 0xFFFFFF;
-const UINT kBoldLetter = 5555;      // "Ж"
-const UINT kItalicLetter = 5557;    // "К "
-const UINT kSmoothedLetter = 5559;  // "Ч"
 const BYTE kClearTypeQuality = 5;
 
 struct RowColors {
@@ -31,32 +30,26 @@ FontStyle StyleOf(const PropertyRow& row) {
 }
 
 void FillRow(HDC dc, const RECT& r, UINT itemId) {
-  HBRUSH fill = CreateSolidBrush(itemId % 2 ? kOddRowFill : kEvenRowFill);
-  if (!fill) return;
-  FillRect(dc, &r, fill);
-  DeleteObject(fill);
+  OwnedGdi<HBRUSH> fill(CreateSolidBrush(itemId % 2 ? kOddRowFill : kEvenRowFill));
+  if (fill) FillRect(dc, &r, fill);
 }
 
 void DrawSwatch(HDC dc, const RECT& r, const RECT& t, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
+  OwnedGdi<HBRUSH> brush(CreateSolidBrush(color));
   if (!brush) return;
-  HGDIOBJ previous = SelectObject(dc, brush);
+  SelectedGdi selected(dc, brush);
   Rectangle(dc, r.right - 35, t.top + 4, r.right - 5, r.bottom - 3);
-  SelectObject(dc, previous);
-  DeleteObject(brush);
 }
 
 // One piece of the font row's right side, right edge at `right`.
 void DrawStylePiece(HDC dc, LOGFONTW font, const RECT& t, int right, const wchar_t* text, COLORREF color) {
-  HFONT created = CreateFontIndirectW(&font);
+  OwnedGdi<HFONT> created(CreateFontIndirectW(&font));
   if (!created) return;
-  HGDIOBJ previous = SelectObject(dc, created);
+  SelectedGdi selected(dc, created);
   RECT box = t;
   box.right = right;
   SetTextColor(dc, color);
   DrawTextW(dc, text, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
-  SelectObject(dc, previous);
-  DeleteObject(created);
 }
 
 void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t, const PropertyRow& row,
@@ -67,29 +60,27 @@ void DrawFontStyle(HDC dc, const LOGFONTW& caption, const RECT& r, const RECT& t
   int right = r.right - 5 * scale;
   LOGFONTW smoothed = caption;
   smoothed.lfQuality = kClearTypeQuality;
-  DrawStylePiece(dc, smoothed, t, right, text(kSmoothedLetter), style.smoothed ? colors.text : colors.inactive);
+  DrawStylePiece(dc, smoothed, t, right, text(IDS_LETTER_SMOOTHED), style.smoothed ? colors.text : colors.inactive);
   right -= 20 * scale;
   LOGFONTW italic = caption;
   italic.lfItalic = TRUE;
-  DrawStylePiece(dc, italic, t, right, text(kItalicLetter), style.italic ? colors.text : colors.inactive);
+  DrawStylePiece(dc, italic, t, right, text(IDS_LETTER_ITALIC), style.italic ? colors.text : colors.inactive);
   right -= 20 * scale;
   // The bold letter and the size share one font.
   LOGFONTW upright = caption;
   upright.lfItalic = FALSE;
-  HFONT font = CreateFontIndirectW(&upright);
+  OwnedGdi<HFONT> font(CreateFontIndirectW(&upright));
   if (!font) return;
-  HGDIOBJ previous = SelectObject(dc, font);
+  SelectedGdi selected(dc, font);
   RECT box = t;
   box.right = right;
   SetTextColor(dc, style.bold ? colors.text : colors.inactive);
-  DrawTextW(dc, text(kBoldLetter), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+  DrawTextW(dc, text(IDS_LETTER_BOLD), -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
   wchar_t size[8];
   swprintf(size, 8, L"%d", static_cast<int>(style.size));
   box.right -= 25 * scale;
   SetTextColor(dc, colors.text);
   DrawTextW(dc, size, -1, &box, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
-  SelectObject(dc, previous);
-  DeleteObject(font);
 }
 
 }  // namespace
@@ -113,23 +104,24 @@ int PropertyList::DrawItem(const DRAWITEMSTRUCT* item) {
   LOGFONTW captionFont = {};
   GetObjectW(ce::GetStockObject(SYSTEM_FONT), sizeof(captionFont), &captionFont);
   captionFont.lfWeight = FW_BOLD;
-  HFONT bold = CreateFontIndirectW(&captionFont);
-  HGDIOBJ previousFont = bold ? SelectObject(dc, bold) : nullptr;
-  SetTextColor(dc, colors.text);
-  t.top += scale;
-  DrawTextW(dc, caption, -1, &t, DT_SINGLELINE);
-  t.left += 2;
+  OwnedGdi<HFONT> bold(CreateFontIndirectW(&captionFont));
+  {
+    // The caption, the swatch and the style letters in bold; the value
+    // below them in the list's own font.
+    SelectedGdi selected(dc, bold);
+    SetTextColor(dc, colors.text);
+    t.top += scale;
+    DrawTextW(dc, caption, -1, &t, DT_SINGLELINE);
+    t.left += 2;
+    if (row->kind == KindColor && row->value) DrawSwatch(dc, r, t, *static_cast<const COLORREF*>(row->value));
+    if (row->kind == KindFont) DrawFontStyle(dc, captionFont, r, t, *row, language, colors);
+  }
 
   wchar_t value[MAX_PATH];
   FormatRowValue(*row, value, MAX_PATH);
-  if (row->kind == KindColor && row->value) DrawSwatch(dc, r, t, *static_cast<const COLORREF*>(row->value));
-  if (row->kind == KindFont) DrawFontStyle(dc, captionFont, r, t, *row, language, colors);
-
-  if (bold) SelectObject(dc, previousFont);
   SetTextColor(dc, colors.text);
   t.bottom -= 2 * scale;
   DrawTextW(dc, value, -1, &t, DT_SINGLELINE | DT_BOTTOM);
   SetBkMode(dc, previousMode);
-  if (bold) DeleteObject(bold);
   return 1;
 }

@@ -5,15 +5,11 @@
 
 #include "platform/ce.h"
 #include "platform/shell.h"
+#include "ui/menu_bar_source.h"
 
 namespace {
 
-const wchar_t kTabClass[] = L"SysTabControl32";
-// WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_BOTTOM
-const DWORD kTabStyle = 0x54000002;
-// The records as the 32-bit device lays them out.
-const DWORD kMenuBarRecordSize = 36;
-const DWORD kSipRecordSize = 48;
+const DWORD kTabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TCS_BOTTOM;
 
 }  // namespace
 
@@ -64,7 +60,7 @@ int PropertySheet::OnSize(HWND, WPARAM, LPARAM) {
 
 int PropertySheet::CreateTabs() {
   HINSTANCE module = language ? language->module : nullptr;
-  tabControl = CreateWindowExW(0, kTabClass, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
+  tabControl = CreateWindowExW(0, WC_TABCONTROLW, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
                                nullptr);
   if (!tabControl) return 0;
   int allTabs = 1;
@@ -108,7 +104,7 @@ void PropertySheet::ShowSelectedPage() {
 void PropertySheet::LayoutPages() {
   if (!tabControl || !hwnd) return;
   SIPINFO sip = {};
-  sip.cbSize = kSipRecordSize;
+  sip.cbSize = kDeviceSipInfoSize;
   if (!SHSipInfo(SPI_GETSIPINFO, 0, &sip, 0)) sip.fdwFlags = 0;
   RECT area = {0, 0, sip.rcVisibleDesktop.right - sip.rcVisibleDesktop.left,
                sip.rcVisibleDesktop.bottom - sip.rcVisibleDesktop.top};
@@ -125,10 +121,10 @@ void PropertySheet::LayoutPages() {
 
 HWND PropertySheet::CreateMenuBar(UINT menuBarId) {
   SHMENUBARINFO bar = {};
-  bar.cbSize = kMenuBarRecordSize;
+  bar.cbSize = kDeviceMenuBarInfoSize;
   bar.hwndParent = hwnd;
   bar.dwFlags = 0;
   bar.nToolBarId = menuBarId;
-  bar.hInstRes = language ? language->resources : nullptr;
+  bar.hInstRes = language ? MenuBarResources(*language, menuBarId) : nullptr;
   return SHCreateMenuBar(&bar) ? bar.hwndMB : nullptr;
 }

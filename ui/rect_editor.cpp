@@ -67,7 +67,7 @@ void ReadLine(HWND dialog, int line, LONG* value) {
 RectEditor::RectEditor(LanguageResources* language, const wchar_t* title, LONG* values, int kind)
     : EditorDialog(language), title(title), values(values), kind(kind) {}
 
-int RectEditor::LineCount() const { return kind == kPointKind ? 2 : 4; }
+int RectEditor::LineCount() const { return kind == KindPoint ? 2 : 4; }
 
 int RectEditor::OnInitDialog(HWND window, WPARAM, LPARAM) {
   hwnd = window;

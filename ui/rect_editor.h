@@ -1,4 +1,4 @@
-// Modal editor of a point (kind 11: left, top) or a rectangle (kind 12:
+// Modal editor of a point (KindPoint: left, top) or a rectangle (KindRect:
 // left, top, right, bottom). OK writes exactly two or four values; Cancel
 // writes nothing. values may be null: the lines stay empty and OK writes
 // nothing.
@@ -7,19 +7,17 @@
 
 #include "ui/editor_dialog.h"
 #include "ui/editor_dialogs.h"
+#include "ui/property_row.h"
 
 class RectEditor : public EditorDialog {
  public:
-  static const int kPointKind = 11;
-  static const int kRectKind = 12;
-
   RectEditor(LanguageResources* language, const wchar_t* title, LONG* values, int kind);
 
   int OnInitDialog(HWND window, WPARAM wParam, LPARAM lParam) override;
   int OnOK() override;
 
   const wchar_t* title;
-  LONG* values;  // 2 values for kind 11, 4 for any other kind
+  LONG* values;  // 2 values for KindPoint, 4 for any other kind
   int kind;
 
  private:

@@ -3,6 +3,8 @@
 #include <stdarg.h>
 #include <wchar.h>
 
+#include "engine/bounded_text.h"
+
 namespace {
 
 void Print(wchar_t* out, size_t units, const wchar_t* format, ...) {
@@ -14,13 +16,14 @@ void Print(wchar_t* out, size_t units, const wchar_t* format, ...) {
   if (n < 0 || static_cast<size_t>(n) >= units) out[units - 1] = 0;
 }
 
-// At most limit - 1 units of a text that may lack its terminator.
+// At most limit - 1 units of a text that may lack its terminator: a
+// buffer of limit units keeps its last for the terminator.
 void CopyBounded(wchar_t* out, size_t units, const wchar_t* text, size_t limit) {
-  size_t n = 0;
-  if (text && limit > 0)
-    while (n + 1 < limit && n + 1 < units && text[n]) ++n;
-  if (n) wmemcpy(out, text, n);
-  out[n] = 0;
+  if (!text || limit == 0) {
+    out[0] = 0;
+    return;
+  }
+  CopyBoundedText(out, units, text, limit - 1);
 }
 
 size_t TextWidth(const PropertyRow& row) {

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <wchar.h>
 
+#include "common/gdi_scope.h"
 #include "view/bar_font.h"
 #include "view/bar_geometry.h"
 #include "view/level_bar.h"
@@ -12,20 +13,20 @@ namespace {
 void DrawShapes(const LevelBar& bar, const ViewSettings& settings, HDC hdc, int p) {
   if (bar.icon) DrawIconEx(hdc, bar.originX + 3, bar.originY + 2, bar.icon, 0, 0, 0, nullptr,
                            DI_NORMAL);
-  HPEN barPen = CreatePen(PS_SOLID, 1, settings.colors[BarFrame]);
-  HBRUSH rightBrush = CreateSolidBrush(settings.colors[BarRight]);
-  HGDIOBJ oldPen = SelectObject(hdc, barPen);
-  HGDIOBJ oldBrush = SelectObject(hdc, rightBrush);
+  OwnedGdi<HPEN> barPen(CreatePen(PS_SOLID, 1, settings.colors[BarFrame]));
+  OwnedGdi<HBRUSH> rightBrush(CreateSolidBrush(settings.colors[BarRight]));
+  OwnedGdi<HBRUSH> leftBrush(CreateSolidBrush(settings.colors[BarLeft]));
+  OwnedGdi<HBRUSH> thumbBrush(CreateSolidBrush(settings.colors[Thumb]));
+  OwnedGdi<HPEN> thumbPen(CreatePen(PS_SOLID, 1, settings.colors[ThumbFrame]));
+  SelectedGdi pen(hdc, barPen);
+  SelectedGdi brush(hdc, rightBrush);
   RoundRect(hdc, bar.barLeft, bar.barTop, bar.barLeft + bar.barWidth, bar.barBottom, 6, 6);
 
-  HBRUSH leftBrush = CreateSolidBrush(settings.colors[BarLeft]);
-  SelectObject(hdc, leftBrush);
+  brush.Select(leftBrush);
   RoundRect(hdc, bar.barLeft, bar.barTop, p, bar.barBottom, 6, 6);
 
-  HBRUSH thumbBrush = CreateSolidBrush(settings.colors[Thumb]);
-  HPEN thumbPen = CreatePen(PS_SOLID, 1, settings.colors[ThumbFrame]);
-  SelectObject(hdc, thumbBrush);
-  SelectObject(hdc, thumbPen);
+  brush.Select(thumbBrush);
+  pen.Select(thumbPen);
   int l = p - 3, t = bar.barTop - 2, r = p + 3, b = bar.barBottom + 2;
   switch (settings.thumbShape) {
     case ThumbRectangle: Rectangle(hdc, l, t, r, b); break;
@@ -33,20 +34,12 @@ void DrawShapes(const LevelBar& bar, const ViewSettings& settings, HDC hdc, int 
     case ThumbEllipse: Ellipse(hdc, l, t, r, b); break;
     default: break;  // ThumbNone, and any unknown shape: no thumb
   }
-
-  SelectObject(hdc, oldPen);
-  SelectObject(hdc, oldBrush);
-  DeleteObject(barPen);
-  DeleteObject(thumbPen);
-  DeleteObject(rightBrush);
-  DeleteObject(leftBrush);
-  DeleteObject(thumbBrush);
 }
 
 void DrawUnits(const LevelBar& bar, const ViewSettings& settings, const DeviceProfile& profile,
                HDC hdc) {
-  HFONT font = CreateBarFont(settings);
-  HGDIOBJ oldFont = SelectObject(hdc, font);
+  OwnedGdi<HFONT> font(CreateBarFont(settings));
+  SelectedGdi selected(hdc, font);
 
   wchar_t text[24];
   if (settings.unitsMode == UnitsPercent)
@@ -61,9 +54,6 @@ void DrawUnits(const LevelBar& bar, const ViewSettings& settings, const DevicePr
   // other text-drawing flags.
   UINT align = settings.unitsAlign <= AlignRight ? settings.unitsAlign : AlignLeft;
   DrawTextW(hdc, text, -1, &rc, align | DT_SINGLELINE | DT_VCENTER);
-
-  SelectObject(hdc, oldFont);
-  DeleteObject(font);
 }
 
 }  // namespace
@@ -72,7 +62,9 @@ void LevelBar::Draw(HDC hdc) {
   SetBkMode(hdc, TRANSPARENT);
   int p = LevelToX(CurrentLevel);
   if (p & 1) p += 1;
-  if (rightImage.bits) {
+  // The skin draws when both halves of the bar can be drawn; otherwise the
+  // shapes, so a bar is always seen (a missing thumb or icon is left out).
+  if (leftImage.Drawable() && rightImage.Drawable()) {
     BYTE opacity = static_cast<BYTE>(settings_->skinOpacity & 0xFF);
     int split = p + thumbHalf - barLeft;  // columns of the lit part
     iconImage.BlendOnto(hdc, originX + 2, originY, opacity, 0, -1);

@@ -1,30 +1,23 @@
 // Stylus input on the bar: jumps, steps and drags turned into levels that
 // are written at once.
-#include "engine/level_steps.h"
 #include "view/level_bar.h"
-
-namespace {
-const UINT kMouseMove = 0x200;
-const UINT kMouseDown = 0x201;
-const UINT kMouseUp = 0x202;
-}  // namespace
+#include "view/level_step.h"
 
 void LevelBar::OnMouse(UINT message, LPARAM lParam) {
   // Client coordinates, unsigned 16-bit each; a 64-bit lParam's upper half
   // carries nothing.
   int x = static_cast<int>(lParam & 0xFFFF);
   int y = static_cast<int>((lParam >> 16) & 0xFFFF);
-  if (message == kMouseUp) {
+  if (message == WM_LBUTTONUP) {
     dragging = 0;
     grabOffset = 0;
     return;
   }
-  if (message != kMouseDown && message != kMouseMove) return;
+  if (message != WM_LBUTTONDOWN && message != WM_MOUSEMOVE) return;
   bool follow = dragging != 0;
-  if (message == kMouseDown && x >= barLeft && x <= barLeft + barWidth && y >= barTop &&
+  if (message == WM_LBUTTONDOWN && x >= barLeft && x <= barLeft + barWidth && y >= barTop &&
       y <= barBottom) {
-    DWORD level = CurrentLevel;
-    int t = LevelToX(level);
+    int t = LevelToX(CurrentLevel);
     if (settings_->tapMode != TapSlider) {
       dragging = 1;
       follow = true;
@@ -33,10 +26,7 @@ void LevelBar::OnMouse(UINT message, LPARAM lParam) {
       grabOffset = x - t;
       follow = true;
     } else {
-      DWORD next = x > t ? StepLevelUp(level, profile_->maxLevel, profile_->step)
-                         : StepLevelDown(level, profile_->minLevel, profile_->step);
-      CurrentLevel = next;
-      profile_->SetLevel(next);
+      StepAndWriteLevel(profile_, x > t ? StepTowardMax : StepTowardMin);
     }
   }
   if (!follow) return;

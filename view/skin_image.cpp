@@ -1,15 +1,20 @@
 #include "view/skin_image.h"
 
 #include <stdint.h>
+#include <string.h>
 
 #include <new>
 
+#include "common/gdi_scope.h"
 #include "view/bitmap_layout.h"
 #include "view/blend.h"
 
 namespace {
 
 const DWORD kFileHeaderBytes = 14;
+// An info header, the larger of the two, tells width and height in its
+// first 12 bytes.
+const DWORD kPeekBytes = 40;
 
 // Reads up to bytes from the file's current position; false on a read error.
 // Ends early at the end of the file.
@@ -58,27 +63,38 @@ int SkinImage::LoadFile(const wchar_t* path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 0;
-  BYTE header[kFileHeaderBytes];
+  BYTE fileHeader[kFileHeaderBytes];
   DWORD got = 0;
-  if (!ReadFile(file, header, kFileHeaderBytes, &got, nullptr) || got != kFileHeaderBytes ||
-      header[0] != 'B' || header[1] != 'M') {
+  if (!ReadFile(file, fileHeader, kFileHeaderBytes, &got, nullptr) || got != kFileHeaderBytes ||
+      fileHeader[0] != 'B' || fileHeader[1] != 'M') {
     CloseHandle(file);
     return 0;
   }
-  DWORD stored = Read32(header + 2);
+  DWORD stored = Read32(fileHeader + 2);
   DWORD high = 0;
   DWORD low = GetFileSize(file, &high);
   if ((low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) || (high == 0 && low < stored)) {
     CloseHandle(file);
     return 0;
   }
+  // The header that follows tells the image's size: one no bar can use is
+  // refused before its block is allocated or read.
+  BYTE header[kPeekBytes];
+  DWORD peeked = 0;
+  DWORD peek = stored < kPeekBytes ? stored : kPeekBytes;
+  if (!ReadUpTo(file, header, peek, &peeked) || !SkinFileFits(header, peeked, stored)) {
+    CloseHandle(file);
+    return 0;
+  }
   BYTE* block = new (std::nothrow) BYTE[stored ? stored : 1];
-  DWORD read = 0;
-  if (block == nullptr || !ReadUpTo(file, block, stored, &read)) {
+  DWORD rest = 0;
+  if (block == nullptr || !ReadUpTo(file, block + peeked, stored - peeked, &rest)) {
     delete[] block;
     CloseHandle(file);
     return 0;
   }
+  memcpy(block, header, peeked);
+  DWORD read = peeked + rest;
   CloseHandle(file);
   // Only the bytes really read count: the stored size includes the file
   // header, so the last 14 bytes of the block are never filled.
@@ -105,6 +121,11 @@ int SkinImage::Attach(BYTE* block, DWORD bytes, BYTE* rows, int owns) {
   return IsAcceptedBitCount(layout);
 }
 
+bool SkinImage::Drawable() const {
+  BitmapLayout layout;
+  return bits != nullptr && DescribeBitmap(buffer, bufferBytes, &layout) && IsDrawable(layout);
+}
+
 int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int destWidth) {
   BitmapLayout layout;
   if (bits == nullptr || !DescribeBitmap(buffer, bufferBytes, &layout) || !IsDrawable(layout) ||
@@ -121,17 +142,11 @@ int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int dest
   info.bmiHeader.biBitCount = 16;  // 5-5-5
   info.bmiHeader.biCompression = BI_RGB;
   void* sectionBits = nullptr;
-  HBITMAP section = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &sectionBits, nullptr, 0);
-  if (section == nullptr || sectionBits == nullptr) {
-    if (section) DeleteObject(section);
-    return 0;
-  }
-  HDC memory = CreateCompatibleDC(hdc);
-  if (memory == nullptr) {
-    DeleteObject(section);
-    return 0;
-  }
-  HGDIOBJ previous = SelectObject(memory, section);
+  OwnedGdi<HBITMAP> section(CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &sectionBits, nullptr, 0));
+  if (section == nullptr || sectionBits == nullptr) return 0;
+  MemoryDc memory(hdc);
+  if (memory == nullptr) return 0;
+  SelectedGdi selected(memory, section);
 
   BitBlt(memory, 0, 0, columns, layout.height, hdc, x, y, SRCCOPY);
   // Section rows are padded to 4 bytes.
@@ -139,10 +154,5 @@ int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int dest
   BlendRows(static_cast<uint8_t*>(sectionBits), sectionStride, bits, layout.stride,
             layout.height, srcX, columns, opacity);
   int copied = destWidth >= 0 && destWidth < columns ? destWidth : columns;
-  int result = BitBlt(hdc, x, y, copied, layout.height, memory, 0, 0, SRCCOPY);
-
-  SelectObject(memory, previous);
-  DeleteObject(section);
-  DeleteDC(memory);
-  return result;
+  return BitBlt(hdc, x, y, copied, layout.height, memory, 0, 0, SRCCOPY);
 }

@@ -1,8 +1,7 @@
 #include "view_settings.h"
 
 #include "engine/bounded_text.h"
-#include "engine/registry_values.h"
-#include "engine/settings_key.h"
+#include "engine/stored_fields.h"
 
 bool LargeScreen = false;
 
@@ -10,8 +9,6 @@ bool ComputeLargeScreen() { return GetSystemMetrics(SM_CXSCREEN) > 320; }
 
 namespace {
 
-const wchar_t* const kColorNames[ColorSlotCount] = {L"Cl0", L"Cl1", L"Cl2", L"Cl3",
-                                                    L"Cl4", L"Cl5", L"Cl6", L"Cl7"};
 const COLORREF kDefaultColors[ColorSlotCount] = {0xFF8C78, 0x962828, 0xFFFFFF, 0xFF8C78,
                                                  0xFFFFFF, 0x960000, 0xFFDCC8, 0x960000};
 
@@ -40,57 +37,44 @@ ViewSettings::ViewSettings() {
   LargeScreen = ComputeLargeScreen();
 }
 
-int ViewSettings::Load() {
-  HKEY key;
-  if (!OpenSettingsKey(false, &key)) return 0;
-  ReadTextValue(key, L"Skn", skinFolder, kSkinFolderWidth, ListedType);
-  ReadTextValue(key, L"FnN", fontName, kFontNameWidth, ListedType);
-  DWORD font;
-  if (ReadDwordValue(key, L"Fnt", &font, ListedType)) {
-    fontSize = static_cast<BYTE>(font);
-    fontBold = static_cast<BYTE>(font >> 8);
-    fontItalic = static_cast<BYTE>(font >> 16);
-    fontSmoothed = static_cast<BYTE>(font >> 24);
-  }
-  ReadDwordValue(key, L"STr", &skinOpacity, ListedType);
-  ReadDwordValue(key, L"Sld", &thumbShape, ListedType);
-  ReadDwordValue(key, L"Uns", &unitsMode, ListedType);
-  ReadDwordValue(key, L"UAl", &unitsAlign, ListedType);
-  ReadDwordValue(key, L"MHg", &tapMode, ListedType);
-  for (int i = 0; i < ColorSlotCount; ++i)
-    ReadDwordValue(key, kColorNames[i], &colors[i], ListedType);
-  ReadDwordValue(key, L"Page", &lastPage, ListedType);
-  ReadDwordValue(key, L"Device", &deviceMode, ListedType);
-  ReadDwordValue(key, L"Lng", &language, ListedType);
-  ReadDwordValue(key, L"Pop_Menu", &showMenuBar, ListedType);
-  ReadDwordValue(key, L"ShowOK", &showOkButton, ListedType);
-  ReadDwordValue(key, L"Pop_Keys", &captureKeys, ListedType);
-  ReadDwordValue(key, L"Pop_Hide", &autoCloseSeconds, ListedType);
-  RegCloseKey(key);
-  return 1;
+namespace {
+
+// The stored record, in the order its values are read and written. Every
+// read takes only the type listed: REG_SZ texts, REG_DWORD numbers.
+struct SettingsFields {
+  StoredField at[23];
+};
+
+SettingsFields FieldsOf(ViewSettings& s) {
+  return {{
+      Text(L"Skn", s.skinFolder, ListedType),
+      Text(L"FnN", s.fontName, ListedType),
+      Bytes(L"Fnt", &s.fontSize, &s.fontBold, &s.fontItalic, &s.fontSmoothed, ListedType),
+      Number(L"STr", &s.skinOpacity, ListedType),
+      Number(L"Sld", &s.thumbShape, ListedType),
+      Number(L"Uns", &s.unitsMode, ListedType),
+      Number(L"UAl", &s.unitsAlign, ListedType),
+      Number(L"MHg", &s.tapMode, ListedType),
+      Number(L"Cl0", &s.colors[BarLeft], ListedType),
+      Number(L"Cl1", &s.colors[BarRight], ListedType),
+      Number(L"Cl2", &s.colors[BarFrame], ListedType),
+      Number(L"Cl3", &s.colors[Thumb], ListedType),
+      Number(L"Cl4", &s.colors[ThumbFrame], ListedType),
+      Number(L"Cl5", &s.colors[BarText], ListedType),
+      Number(L"Cl6", &s.colors[PopupBackground], ListedType),
+      Number(L"Cl7", &s.colors[PopupText], ListedType),
+      Number(L"Page", &s.lastPage, ListedType),
+      Number(L"Device", &s.deviceMode, ListedType),
+      Number(L"Lng", &s.language, ListedType),
+      Number(L"Pop_Menu", &s.showMenuBar, ListedType),
+      Number(L"ShowOK", &s.showOkButton, ListedType),
+      Number(L"Pop_Keys", &s.captureKeys, ListedType),
+      Number(L"Pop_Hide", &s.autoCloseSeconds, ListedType),
+  }};
 }
 
-int ViewSettings::Save() {
-  HKEY key;
-  if (!OpenSettingsKey(true, &key)) return 0;
-  WriteTextValue(key, L"Skn", skinFolder, kSkinFolderWidth);
-  WriteTextValue(key, L"FnN", fontName, kFontNameWidth);
-  WriteDwordValue(key, L"Fnt", fontSize | static_cast<DWORD>(fontBold) << 8 |
-                                   static_cast<DWORD>(fontItalic) << 16 |
-                                   static_cast<DWORD>(fontSmoothed) << 24);
-  WriteDwordValue(key, L"STr", skinOpacity);
-  WriteDwordValue(key, L"Sld", thumbShape);
-  WriteDwordValue(key, L"Uns", unitsMode);
-  WriteDwordValue(key, L"UAl", unitsAlign);
-  WriteDwordValue(key, L"MHg", tapMode);
-  for (int i = 0; i < ColorSlotCount; ++i) WriteDwordValue(key, kColorNames[i], colors[i]);
-  WriteDwordValue(key, L"Page", lastPage);
-  WriteDwordValue(key, L"Device", deviceMode);
-  WriteDwordValue(key, L"Lng", language);
-  WriteDwordValue(key, L"Pop_Menu", showMenuBar);
-  WriteDwordValue(key, L"ShowOK", showOkButton);
-  WriteDwordValue(key, L"Pop_Keys", captureKeys);
-  WriteDwordValue(key, L"Pop_Hide", autoCloseSeconds);
-  RegCloseKey(key);
-  return 1;
-}
+}  // namespace
+
+int ViewSettings::Load() { return LoadSettingsRecord(FieldsOf(*this).at); }
+
+int ViewSettings::Save() { return SaveSettingsRecord(FieldsOf(*this).at); }

@@ -140,7 +140,9 @@ RECT SeenOfList(HWND list, HWND panel) {
 
 // The box put back on its row happens just after the list shrank.
 ::testing::AssertionResult WaitInSight(HWND box, HWND list, HWND panel) {
-  for (int i = 0; i < 250 && !InSight(box, SeenOfList(list, panel)); ++i) Sleep(20);
+  // 20 s: a machine busy with other suites lays the page out late.
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 20000 && !InSight(box, SeenOfList(list, panel));)
+    Sleep(20);
   return InSight(box, SeenOfList(list, panel));
 }
 

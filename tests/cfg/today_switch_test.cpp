@@ -35,7 +35,7 @@ class TodaySwitchTest : public CfgTest {
 
   // The taskbar has taken in that Cfg ended: no Done button any more.
   static bool TaskbarLeftCfg() {
-    HWND taskbar = handheld_screen::Find(taskbar::kClass);
+    HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
     for (int i = 0; i < 100; ++i, Sleep(20)) {
       DWORD_PTR state = taskbar::kDoneShown;
       SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, 2000, &state);

@@ -1,5 +1,10 @@
 #include "post_recorder.h"
 
+#include "tests/support/import_swap.h"
+
+using handheld::SwapImport;
+using handheld::SystemFunction;
+
 namespace {
 
 using PostFunction = BOOL(WINAPI*)(HWND, UINT, WPARAM, LPARAM);
@@ -20,49 +25,20 @@ LONG WINAPI RecordSetValue(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, c
   return g_realSetValue(key, name, reserved, type, data, bytes);
 }
 
-// Swaps every import slot of this program that holds `from` for `to`.
-bool Swap(void* from, void* to) {
-  if (!from) return false;
-  BYTE* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (!dir.VirtualAddress) return false;
-  bool swapped = false;
-  for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
-       d->Name; ++d) {
-    for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk);
-         slot->u1.Function; ++slot) {
-      if (reinterpret_cast<void*>(slot->u1.Function) != from) continue;
-      DWORD old;
-      VirtualProtect(&slot->u1.Function, sizeof(slot->u1.Function), PAGE_READWRITE, &old);
-      slot->u1.Function = reinterpret_cast<ULONG_PTR>(to);
-      VirtualProtect(&slot->u1.Function, sizeof(slot->u1.Function), old, &old);
-      swapped = true;
-    }
-  }
-  return swapped;
-}
-
-template <typename F>
-F Find(const wchar_t* library, const char* name) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(library), name)));
-}
-
 }  // namespace
 
 PostRecorder::PostRecorder() : patched_(false) {
-  g_realPost = Find<PostFunction>(L"user32.dll", "PostMessageW");
-  g_realSetValue = Find<SetValueFunction>(L"advapi32.dll", "RegSetValueExW");
+  g_realPost = reinterpret_cast<PostFunction>(SystemFunction(L"user32.dll", "PostMessageW"));
+  g_realSetValue = reinterpret_cast<SetValueFunction>(SystemFunction(L"advapi32.dll", "RegSetValueExW"));
   g_posts = new std::vector<PostedMessage>;
   g_values = new std::vector<std::wstring>;
-  patched_ = Swap(reinterpret_cast<void*>(g_realPost), reinterpret_cast<void*>(&RecordPost)) &&
-             Swap(reinterpret_cast<void*>(g_realSetValue), reinterpret_cast<void*>(&RecordSetValue));
+  patched_ = SwapImport(reinterpret_cast<void*>(g_realPost), reinterpret_cast<void*>(&RecordPost)) &&
+             SwapImport(reinterpret_cast<void*>(g_realSetValue), reinterpret_cast<void*>(&RecordSetValue));
 }
 
 PostRecorder::~PostRecorder() {
-  Swap(reinterpret_cast<void*>(&RecordPost), reinterpret_cast<void*>(g_realPost));
-  Swap(reinterpret_cast<void*>(&RecordSetValue), reinterpret_cast<void*>(g_realSetValue));
+  SwapImport(reinterpret_cast<void*>(&RecordPost), reinterpret_cast<void*>(g_realPost));
+  SwapImport(reinterpret_cast<void*>(&RecordSetValue), reinterpret_cast<void*>(g_realSetValue));
   delete g_posts;
   g_posts = nullptr;
   delete g_values;

@@ -7,6 +7,7 @@
 
 #include "engine_fixture.h"
 #include "tests/support/handheld.h"
+#include "tests/support/registry_traffic.h"
 
 using namespace handheld;
 using namespace enginetest;
@@ -145,6 +146,47 @@ TEST(DeviceProfile, SaveAndLoadRoundTripEveryFieldButPrv) {
   wcscpy(want.keyPath, saved.keyPath);
   want.previousLevel = 4;  // what the level operations stored, not the saved field
   ExpectSameRecord(want, loaded);
+}
+
+// The stored record call by call: every value's name, type, bytes and room
+// in the order they are written and read. "Prv" is read, never saved: the
+// level operations keep it.
+TEST(DeviceProfile, SaveAndLoadCallByCall) {
+  Fresh fresh;
+  DeviceProfile saved;
+  FillDistinct(&saved);
+  std::vector<RegistryCall> want = {
+      WroteText(L"RNB", L"keep-battery"), WroteText(L"RNP", L"keep-power"),
+      WroteText(L"Cpl", L"keep\\path"),  WroteDword(L"Key", 0),
+      WroteDword(L"Dev", 4),              WroteDword(L"IoB", 0x80001111),
+      WroteDword(L"IoP", 0x80002222),     WroteDword(L"ACc", 0x10000),
+      WroteDword(L"Min", 2),              WroteDword(L"Max", 9),
+      WroteDword(L"Stp", 3),              WroteDword(L"Pwr", 8),
+      WroteDword(L"Pxa", 0x40C00020),
+  };
+  std::vector<RegistryCall> got;
+  {
+    RegistryTraffic traffic;
+    ASSERT_TRUE(traffic.active());
+    ASSERT_EQ(1, saved.Save());
+    got = traffic.Taken();
+  }
+  ExpectSameCalls(want, got);
+
+  const DWORD text = DeviceProfile::kValueNameWidth * sizeof(wchar_t);
+  const DWORD path = DeviceProfile::kKeyPathWidth * sizeof(wchar_t);
+  want = {Read(L"RNB", text), Read(L"RNP", text), Read(L"Cpl", path)};
+  for (const wchar_t* name : {L"Key", L"Dev", L"IoB", L"IoP", L"ACc", L"Min", L"Max", L"Stp",
+                              L"Pwr", L"Prv", L"Pxa"})
+    want.push_back(Read(name, sizeof(DWORD)));
+  DeviceProfile loaded;
+  {
+    RegistryTraffic traffic;
+    ASSERT_TRUE(traffic.active());
+    ASSERT_EQ(1, loaded.Load());
+    got = traffic.Taken();
+  }
+  ExpectSameCalls(want, got);
 }
 
 TEST(DeviceProfile, SaveOfFreshProfileWritesNoRememberedLevels) {

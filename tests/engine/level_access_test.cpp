@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device_profile.h"
+#include "engine/power_source.h"
 #include "engine_fixture.h"
 #include "tests/support/handheld.h"
 

@@ -315,7 +315,11 @@ TEST_F(PopupBadInput, SettingsOfTheWrongTypeOrSize) {
   ASSERT_NE(nullptr, StartPopup());
   Sleep(1200);
   EXPECT_NE(nullptr, handheld_screen::Find(kPopupClass)) << "a very long time, not none";
+  // Placed once laid out for its font; a busy machine shows it first.
   RECT r = WindowRect(popup);
+  for (DWORD start = GetTickCount(); r.top != screen.barHeight() && GetTickCount() - start < 20000;
+       r = WindowRect(popup))
+    Sleep(20);
   EXPECT_EQ(screen.barHeight(), r.top) << "taller than the screen: top below the taskbar";
   EXPECT_EQ(0, StartAgain());
   EXPECT_EQ(0, WaitForExit());

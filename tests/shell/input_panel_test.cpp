@@ -55,7 +55,7 @@ bool Same(const RECT& r, const shell_bars::Box& b) {
 }
 
 // The panel's window, shown or not.
-HWND Panel() { return handheld_screen::FindAny(input_panel::kClass); }
+HWND Panel() { return handheld_screen::FindAny(shell_meeting::kSipClass); }
 
 LRESULT Notices() { return Ask(Panel(), input_panel::kNoticeCount); }
 

@@ -79,7 +79,7 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-HWND TaskBar() { return handheld_screen::FindAny(taskbar::kClass); }
+HWND TaskBar() { return handheld_screen::FindAny(shell_meeting::kTaskBarClass); }
 
 LRESULT TaskBarState() { return Ask(TaskBar(), taskbar::kQueryState); }
 

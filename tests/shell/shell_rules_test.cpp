@@ -115,19 +115,6 @@ TEST(TaskBarLayout, PutsStartTitleInputPanelAndOkFromLeftToRight) {
   EXPECT_EQ(large.sip.right - large.sip.left, 2 * (all.sip.right - all.sip.left) + 1);
 }
 
-TEST(ShellMeeting, BothSidesNameTheSameThings) {
-  EXPECT_STREQ(shell_meeting::kTaskBarClass, taskbar::kClass);
-  EXPECT_STREQ(shell_meeting::kDoneButtonProperty, taskbar::kDoneButtonProperty);
-  EXPECT_STREQ(shell_meeting::kFullScreenProperty, taskbar::kFullScreenProperty);
-  EXPECT_STREQ(shell_meeting::kNoticeMessage, taskbar::kNoticeMessage);
-  EXPECT_EQ(static_cast<unsigned>(SHFS_HIDETASKBAR), taskbar::kHideTaskBar);
-  EXPECT_EQ(static_cast<unsigned>(SHFS_HIDESIPBUTTON), taskbar::kHideSipButton);
-  EXPECT_EQ(static_cast<unsigned>(SHFS_HIDESTARTICON), taskbar::kHideStartIcon);
-  EXPECT_STREQ(shell_meeting::kSipClass, input_panel::kClass);
-  EXPECT_STREQ(shell_meeting::kSipShownProperty, input_panel::kShownProperty);
-  EXPECT_EQ(static_cast<WPARAM>(SPI_SETSIPINFO), input_panel::kSipNotice);
-}
-
 TEST(InputPanelPlace, AboveTheMenuBarEightyPixelsHighTwiceThatOnLargeScreens) {
   const struct {
     int width, height;

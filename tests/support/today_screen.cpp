@@ -131,11 +131,17 @@ bool Launch(const wchar_t* line, const wchar_t* desktop) {
     si.lpDesktop = name.data();
   }
   PROCESS_INFORMATION pi = {};
-  if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return false;
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return true;
+  // Wine now and then refuses a start under heavy load: tried once more, as
+  // handheld::Start does.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+      CloseHandle(pi.hThread);
+      CloseHandle(pi.hProcess);
+      return true;
+    }
+    Sleep(50);
+  }
+  return false;
 }
 
 // Closes a running screen; its desktop stays while the keeper holds it.

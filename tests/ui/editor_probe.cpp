@@ -96,7 +96,7 @@ int RunRect(int argc, wchar_t** argv, int kind, bool null) {
     LONG values[4];
     DWORD guard;
   } record = {{}, kGuard};
-  int count = kind == RectEditor::kPointKind ? 2 : 4;
+  int count = kind == KindPoint ? 2 : 4;
   // A point's record is two values: the guard words start right after them.
   for (int i = 0; i < 4; ++i)
     record.values[i] = i < count && argc > 3 + i ? _wtol(argv[3 + i]) : static_cast<LONG>(kGuard);
@@ -129,9 +129,9 @@ int wmain(int argc, wchar_t** argv) {
   int code = 2;
   if (what == L"color") code = RunColor(argc, argv);
   if (what == L"font") code = RunFont(argc, argv);
-  if (what == L"point") code = RunRect(argc, argv, RectEditor::kPointKind, false);
-  if (what == L"rect") code = RunRect(argc, argv, RectEditor::kRectKind, false);
-  if (what == L"rectnull") code = RunRect(argc, argv, RectEditor::kRectKind, true);
+  if (what == L"point") code = RunRect(argc, argv, KindPoint, false);
+  if (what == L"rect") code = RunRect(argc, argv, KindRect, false);
+  if (what == L"rectnull") code = RunRect(argc, argv, KindRect, true);
   fclose(logFile);
   return code;
 }

@@ -1,6 +1,8 @@
 // Numbers of the property host's resources.
 #pragma once
 
+#include "common/shared_resource_ids.h"
+
 #define IDS_TEXT_ROW 100
 #define IDS_INTEGER_ROW 101
 #define IDS_REAL_ROW 102
@@ -26,8 +28,6 @@
 #define IDS_FONT_WITHOUT_STYLE_ROW 127
 #define IDS_YES_NO_ROW 130
 #define IDS_UNMATCHED_TEXT_ROW 131
-#define IDS_NO 5511
-#define IDS_YES 5513
 #define IDS_IN_PLACE_PAGE 140
 #define IDS_MODAL_PAGE 141
 #define IDS_CHOICE_PAGE 142

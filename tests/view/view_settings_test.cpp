@@ -9,6 +9,7 @@
 #include "engine/device_profile.h"
 #include "tests/support/files.h"
 #include "tests/support/handheld.h"
+#include "tests/support/registry_traffic.h"
 #include "view/level_bar.h"
 #include "view/view_settings.h"
 
@@ -228,6 +229,64 @@ TEST_F(ViewSettingsTest, SaveWritesTextsWithTerminatorAndDwords) {
   DWORD fnt = 0;
   EXPECT_TRUE(handheld::GetDword(HKEY_LOCAL_MACHINE, kSettings, L"Fnt", &fnt));
   EXPECT_EQ(0x44332211u, fnt);
+}
+
+// The stored record call by call: every value's name, type, bytes and room
+// in the order they are written and read.
+TEST_F(ViewSettingsTest, SaveAndLoadCallByCall) {
+  using namespace handheld;
+  Record r;
+  wcscpy(r->skinFolder, L"large");
+  wcscpy(r->fontName, L"Courier");
+  r->fontSize = 9;
+  r->fontBold = 0;
+  r->fontItalic = 1;
+  r->fontSmoothed = 2;
+  r->skinOpacity = 0x1FF;
+  r->thumbShape = ThumbEllipse;
+  r->unitsMode = UnitsValue;
+  r->unitsAlign = AlignRight;
+  r->tapMode = TapSlider;
+  for (int i = 0; i < ColorSlotCount; ++i) r->colors[i] = 0x00102030u + static_cast<DWORD>(i);
+  r->lastPage = 4;
+  r->deviceMode = 1;
+  r->language = 7;
+  r->showMenuBar = 1;
+  r->showOkButton = 1;
+  r->captureKeys = 0;
+  r->autoCloseSeconds = 9;
+  std::vector<RegistryCall> want = {
+      WroteText(L"Skn", L"large"), WroteText(L"FnN", L"Courier"), WroteDword(L"Fnt", 0x02010009),
+      WroteDword(L"STr", 0x1FF),   WroteDword(L"Sld", 3),         WroteDword(L"Uns", 2),
+      WroteDword(L"UAl", 2),       WroteDword(L"MHg", 1),
+  };
+  const wchar_t* colors[] = {L"Cl0", L"Cl1", L"Cl2", L"Cl3", L"Cl4", L"Cl5", L"Cl6", L"Cl7"};
+  for (int i = 0; i < ColorSlotCount; ++i) want.push_back(WroteDword(colors[i], 0x00102030u + i));
+  for (const RegistryCall& c : {WroteDword(L"Page", 4), WroteDword(L"Device", 1),
+                                WroteDword(L"Lng", 7), WroteDword(L"Pop_Menu", 1),
+                                WroteDword(L"ShowOK", 1), WroteDword(L"Pop_Keys", 0),
+                                WroteDword(L"Pop_Hide", 9)})
+    want.push_back(c);
+  std::vector<RegistryCall> got;
+  {
+    RegistryTraffic traffic;
+    ASSERT_TRUE(traffic.active());
+    ASSERT_EQ(1, r->Save());
+    got = traffic.Taken();
+  }
+  ExpectSameCalls(want, got);
+
+  want = {Read(L"Skn", ViewSettings::kSkinFolderWidth * sizeof(wchar_t)),
+          Read(L"FnN", ViewSettings::kFontNameWidth * sizeof(wchar_t))};
+  for (size_t i = 2; i < got.size(); ++i) want.push_back(Read(got[i].name.c_str(), sizeof(DWORD)));
+  Record back;
+  {
+    RegistryTraffic traffic;
+    ASSERT_TRUE(traffic.active());
+    ASSERT_EQ(1, back->Load());
+    got = traffic.Taken();
+  }
+  ExpectSameCalls(want, got);
 }
 
 TEST_F(ViewSettingsTest, RoundTripGivesBackEveryField) {

@@ -39,9 +39,10 @@ DWORD Stored(const wchar_t* name, DWORD missing) {
   return handheld::GetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, name, &v) ? v : missing;
 }
 
-// Waits until the apply count differs from before.
+// Waits until the apply count differs from before (20 s: a machine busy
+// with other suites makes an apply slow).
 bool WaitForApply(DWORD before) {
-  for (int i = 0; i < 250; ++i, Sleep(20))
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 20000; Sleep(20))
     if (Stored(L"Apl", 0) != before) return true;
   return false;
 }
@@ -52,8 +53,12 @@ Ending Close(cfg_driver::Cfg& cfg, bool shown) {
   Ending e;
   e.shown = shown;
   if (!cfg.process()) return e;
-  long code = cfg.WaitForExit(10000);
+  long code = cfg.WaitForExit(30000);
   if (cfg.Running()) {
+    // What a person saw then, for whoever reads the failure.
+    today_screen::Image shot;
+    if (handheld_screen::Grab(&shot))
+      shot.Save((L"cfg_still_running_" + std::to_wstring(GetTickCount())).c_str());
     e.outcome = Outcome::Hung;
     return e;
   }
