@@ -1,11 +1,19 @@
 // Times the installed Lumora item the way the Today screen drives it, on a
 // 480x640 handheld desktop of its own, and prints:
-//   today-repaint-vs-bitblt: R   a full repaint of the item (watermark from
-//                                the shell, skin drawn, copy to the window)
-//                                against a plain copy of the same area
-//   refresh-query-us: N          one refresh query that changes nothing
-// Repaints and copies are timed alternately in batches; the figures are
-// medians. Run without arguments; it starts itself inside the desktop.
+//   today-repaint-vs-paint-cycle: R  a repaint of the item (the watermark
+//                                    asked of the shell, the picture, the
+//                                    copy to the window) against a window
+//                                    of the same size whose paint is
+//                                    BeginPaint, one copy of a kept bitmap
+//                                    and EndPaint
+//   refresh-query-vs-level-read: R   one refresh query that changes nothing
+//                                    against the level read it makes (the
+//                                    engine's, on the same profile)
+// Each pair is timed alternately in batches; the figures are ratios of
+// medians, printed with both medians. The item's picture after the timed
+// repaints must be the one it draws after a settings reload, which draws
+// it anew, and not the bare watermark. Run without arguments; it starts
+// itself inside the desktop.
 #include <windows.h>
 
 #include <stdio.h>
@@ -15,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device_profile.h"
 #include "simulator/today_item_record.h"
 #include "simulator/today_layout.h"
 #include "simulator/today_windows.h"
@@ -26,6 +35,7 @@ const wchar_t kDesktop[] = L"LumoraBench,480x640";
 const int kSamples = 31, kPaintsPerSample = 10, kQueriesPerSample = 50;
 
 HDC g_background;  // the shell's whole-screen background
+HDC g_kept;        // the paint-cycle window's kept bitmap
 
 double Now() {
   LARGE_INTEGER f, c;
@@ -62,6 +72,46 @@ LRESULT CALLBACK ShellProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return 1;
   }
   return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The yardstick: a window that only pays the paint cycle and one copy.
+LRESULT CALLBACK PaintCycleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PAINTSTRUCT ps;
+    HDC screen = BeginPaint(window, &ps);
+    RECT r;
+    GetClientRect(window, &r);
+    BitBlt(screen, 0, 0, r.right, r.bottom, g_kept, 0, 0, SRCCOPY);
+    EndPaint(window, &ps);
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The window's pixels as the screen shows them.
+std::vector<DWORD> Pixels(HWND window, int width, int height) {
+  std::vector<DWORD> out;
+  void* bits = nullptr;
+  HBITMAP dib = today::CreateTopDownDib(width, height, &bits);
+  if (!dib) return out;
+  HDC screen = GetDC(window);
+  HDC memory = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const DWORD* p = static_cast<const DWORD*>(bits);
+  out.assign(p, p + static_cast<size_t>(width) * height);
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  DeleteObject(dib);
+  return out;
+}
+
+void Repaint(HWND window, int times) {
+  for (int i = 0; i < times; ++i) RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  GdiFlush();
 }
 
 bool PaintBackground(int width, int height) {
@@ -107,47 +157,92 @@ int Measure(const wchar_t* resultFile) {
   SetWindowPos(item, nullptr, 0, 60, width, itemHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   Pump();
 
+  // The paint-cycle window, beside the item, keeps a copy of the item's
+  // picture.
+  WNDCLASSW pc = {};
+  pc.lpfnWndProc = PaintCycleProc;
+  pc.hInstance = wc.hInstance;
+  pc.lpszClassName = L"LumoraBenchPaintCycle";
+  RegisterClassW(&pc);
+  HWND cycle = CreateWindowExW(0, pc.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 0,
+                               60 + itemHeight + 10, width, itemHeight, shell, nullptr,
+                               wc.hInstance, nullptr);
+  if (!cycle) return 7;
+  Repaint(item, 1);
+  std::vector<DWORD> before = Pixels(item, width, itemHeight);
   HDC window = GetDC(item);
-  HDC source = CreateCompatibleDC(window);
-  HBITMAP copy = CreateCompatibleBitmap(window, width, itemHeight);
-  HGDIOBJ old = SelectObject(source, copy);
-  BitBlt(source, 0, 0, width, itemHeight, g_background, 0, 60, SRCCOPY);
-  std::vector<double> repaints, copies, queries;
+  g_kept = CreateCompatibleDC(window);
+  HBITMAP keptBitmap = CreateCompatibleBitmap(window, width, itemHeight);
+  HGDIOBJ oldKept = SelectObject(g_kept, keptBitmap);
+  BitBlt(g_kept, 0, 0, width, itemHeight, window, 0, 0, SRCCOPY);
+  ReleaseDC(item, window);
+  Pump();
+
+  // The level read the query makes, on the profile the item loaded.
+  DeviceProfile profile;
+  profile.Load();
+  DWORD level = 0;
+  std::vector<double> repaints, cycles, queries, reads;
   int changed = 0;
   for (int s = 0; s < kSamples; ++s) {
     double a = Now();
-    for (int i = 0; i < kPaintsPerSample; ++i)
-      RedrawWindow(item, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    GdiFlush();
+    Repaint(item, kPaintsPerSample);
     double b = Now();
-    for (int i = 0; i < kPaintsPerSample; ++i)
-      BitBlt(window, 0, 0, width, itemHeight, source, 0, 0, SRCCOPY);
-    GdiFlush();
+    Repaint(cycle, kPaintsPerSample);
     double c = Now();
     for (int i = 0; i < kQueriesPerSample; ++i)
       changed += static_cast<int>(
           SendMessageW(item, WM_USER + 243, reinterpret_cast<WPARAM>(&record), 0) != 0);
     double d = Now();
+    for (int i = 0; i < kQueriesPerSample; ++i) profile.GetLevel(&level);
+    double e = Now();
     repaints.push_back(b - a);
-    copies.push_back(c - b);
-    queries.push_back((d - c) / kQueriesPerSample);
+    cycles.push_back(c - b);
+    queries.push_back(d - c);
+    reads.push_back(e - d);
     Pump();
   }
-  SelectObject(source, old);
-  DeleteObject(copy);
-  DeleteDC(source);
-  ReleaseDC(item, window);
+  // The work timed was done: the picture the item shows is the one it
+  // draws anew after a settings reload, and more than the watermark.
+  std::vector<DWORD> timed = Pixels(item, width, itemHeight);
+  HANDLE changedEvent = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+  if (changedEvent) SetEvent(changedEvent);
+  SendMessageW(item, WM_USER + 243, reinterpret_cast<WPARAM>(&record), 0);
+  if (changedEvent) CloseHandle(changedEvent);
+  Repaint(item, 1);
+  std::vector<DWORD> redrawn = Pixels(item, width, itemHeight);
+  int drawn = 0;
+  for (int y = 0; y < itemHeight && !timed.empty(); ++y)
+    for (int x = 0; x < width; ++x) {
+      unsigned long c = today::WatermarkAt(x, y + 60, height);
+      DWORD bare = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+      drawn += (timed[static_cast<size_t>(y) * width + x] & 0xFFFFFF) != bare;
+    }
+  SelectObject(g_kept, oldKept);
+  DeleteObject(keptBitmap);
+  DeleteDC(g_kept);
+  DestroyWindow(cycle);
   DestroyWindow(item);
   DestroyWindow(shell);
   FreeLibrary(dll);
   CloseHandle(ready);
   FILE* f = _wfopen(resultFile, L"w");
   if (!f) return 6;
-  fprintf(f, "today-repaint-vs-bitblt: %.1f\n", Median(repaints) / Median(copies));
-  fprintf(f, "refresh-query-us: %.0f\n", Median(queries) * 1e6);
-  fprintf(stderr, "today: repaint %.0f us, copy %.0f us, %dx%d item; %d queries changed something\n",
-          Median(repaints) / kPaintsPerSample * 1e6, Median(copies) / kPaintsPerSample * 1e6,
-          width, itemHeight, changed);
+  if (timed.empty() || timed != redrawn || timed != before || drawn == 0) {
+    fprintf(f, "today_bench: the item did not draw its picture (%d pixels drawn, %s)\n", drawn,
+            timed == redrawn ? "the same after a reload" : "another after a reload");
+    fclose(f);
+    return 8;
+  }
+  double r = Median(repaints) / kPaintsPerSample, p = Median(cycles) / kPaintsPerSample;
+  double q = Median(queries) / kQueriesPerSample, l = Median(reads) / kQueriesPerSample;
+  fprintf(f, "today-repaint-vs-paint-cycle: %.2f\n", r / p);
+  fprintf(f, "refresh-query-vs-level-read: %.2f\n", q / l);
+  fprintf(f, "done\n");
+  fprintf(stderr, "today-repaint-vs-paint-cycle: median %.0f us against %.0f us (%dx%d item)\n",
+          r * 1e6, p * 1e6, width, itemHeight);
+  fprintf(stderr, "refresh-query-vs-level-read: median %.1f us against %.1f us; %d queries changed "
+          "something\n", q * 1e6, l * 1e6, changed);
   fclose(f);
   return 0;
 }
@@ -179,9 +274,15 @@ int Outside(const wchar_t* self) {
     size_t n = fread(text, 1, sizeof(text) - 1, f);
     fclose(f);
     text[n] = 0;
-    if (!strstr(text, "refresh-query-us")) continue;
-    fputs(text, stdout);
+    bool failed = !strncmp(text, "today_bench:", 12) && strchr(text, '\n');
+    if (!failed && !strstr(text, "done\n")) continue;
     DeleteFileW(result.c_str());
+    if (!strstr(text, "done\n")) {
+      fputs(text, stderr);
+      return 1;
+    }
+    *strstr(text, "done\n") = 0;
+    fputs(text, stdout);
     return 0;
   }
   fprintf(stderr, "today_bench: no figures from the desktop\n");

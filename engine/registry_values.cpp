@@ -4,18 +4,23 @@
 
 #include "bounded_text.h"
 
-bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
+LONG QueryDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
   BYTE bytes[4] = {};
   DWORD size = sizeof(bytes), type = 0;
   // A value wider than the buffer fails here (more data) and is not taken.
-  if (RegQueryValueExW(key, name, nullptr, &type, bytes, &size) != ERROR_SUCCESS) return false;
-  if (rule == ListedType && (type != REG_DWORD || size != sizeof(bytes))) return false;
+  LONG found = RegQueryValueExW(key, name, nullptr, &type, bytes, &size);
+  if (found != ERROR_SUCCESS) return found;
+  if (rule == ListedType && (type != REG_DWORD || size != sizeof(bytes))) return ERROR_INVALID_DATA;
   // An empty value holds no number.
-  if (size == 0 || size > sizeof(bytes)) return false;
+  if (size == 0 || size > sizeof(bytes)) return ERROR_INVALID_DATA;
   DWORD value = 0;
   for (DWORD i = 0; i < size; ++i) value |= static_cast<DWORD>(bytes[i]) << (8 * i);
   *field = value;
-  return true;
+  return ERROR_SUCCESS;
+}
+
+bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule) {
+  return QueryDwordValue(key, name, field, rule) == ERROR_SUCCESS;
 }
 
 bool ReadTextValue(HKEY key, const wchar_t* name, wchar_t* field, int width, TypeRule rule) {

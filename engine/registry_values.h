@@ -13,6 +13,9 @@ enum TypeRule { AnyType, ListedType };
 // A number of 1 to 4 bytes, little-endian (fewer bytes are the smaller
 // number); with ListedType only a REG_DWORD of 4 bytes.
 bool ReadDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule);
+// The same read, answering the registry's error (ERROR_INVALID_DATA for a
+// value not taken), so a caller holding a key open can tell a deleted key.
+LONG QueryDwordValue(HKEY key, const wchar_t* name, DWORD* field, TypeRule rule);
 // width: the field's size in UTF-16 units, terminator included, at most
 // 128 (wider fields are never filled). A text stored without terminator is
 // taken when the field has room to add one; an odd last byte is no unit and

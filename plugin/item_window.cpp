@@ -1,5 +1,6 @@
 #include "item_window.h"
 
+#include "common/gdi_scope.h"
 #include "plugin_menu.h"
 #include "plugin_state.h"
 #include "today_item_record.h"
@@ -19,9 +20,8 @@ struct PictureKey {
 
 void DrawPicture(HDC hdc, const RECT& client, const PictureKey& key) {
   if (key.selected) {
-    HBRUSH brush = CreateSolidBrush(key.highlight);
+    OwnedGdi<HBRUSH> brush(CreateSolidBrush(key.highlight));
     FillRect(hdc, &client, brush);
-    DeleteObject(brush);
   }
   Plugin.bar.Draw(hdc);
 }

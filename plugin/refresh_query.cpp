@@ -7,13 +7,18 @@
 namespace {
 
 // A shell that has not finished starting has its ready event unsignalled;
-// a shell without such an event counts as ready.
+// a shell without such an event counts as ready. A shell once ready stays
+// so for as long as it keeps this library loaded (a new shell loads its
+// items anew), so the event is looked at only until then.
 bool ShellStarting() {
+  static bool readySeen = false;
+  if (readySeen) return false;
   HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, L"SYSTEM/ShellAPIReady");
   if (!ready) return false;
   bool existed = GetLastError() == ERROR_ALREADY_EXISTS;
   bool starting = existed && WaitForSingleObject(ready, 0) == WAIT_TIMEOUT;
   CloseHandle(ready);
+  readySeen = !starting;
   return starting;
 }
 

@@ -3,6 +3,7 @@
 // dragged.
 #include "popup_dialog.h"
 
+#include "common/gdi_scope.h"
 #include "common/product_title.h"
 #include "popup_state.h"
 #include "view/bar_font.h"
@@ -30,17 +31,16 @@ int PopupDialog::PaintWindow() {
 void PopupDialog::DrawContent(HDC memory, const RECT& client) {
   const ViewSettings& s = Popup.settings;
   SetBkMode(memory, TRANSPARENT);
-  HBRUSH background = CreateSolidBrush(s.colors[PopupBackground]);
-  FillRect(memory, &client, background);
-  DeleteObject(background);
-
-  HFONT font = CreateBarFont(s);
-  HGDIOBJ oldFont = SelectObject(memory, font);
-  RECT title = {5, 5, bar.barWidth, s.fontSize + 5};
-  SetTextColor(memory, s.colors[PopupText]);
-  DrawTextW(memory, kProductTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
-  SelectObject(memory, oldFont);
-  DeleteObject(font);
-
+  {
+    OwnedGdi<HBRUSH> background(CreateSolidBrush(s.colors[PopupBackground]));
+    FillRect(memory, &client, background);
+  }
+  {
+    OwnedGdi<HFONT> font(CreateBarFont(s));
+    SelectedGdi selected(memory, font);
+    RECT title = {5, 5, bar.barWidth, s.fontSize + 5};
+    SetTextColor(memory, s.colors[PopupText]);
+    DrawTextW(memory, kProductTitle, -1, &title, DT_SINGLELINE | DT_VCENTER);
+  }
   bar.Draw(memory);
 }

@@ -10,13 +10,21 @@ const wchar_t kApplyCountValue[] = L"Apl";
 namespace {
 
 // 0 before the first apply; a value of another type or size counts as 0.
-DWORD ReadApplyCount() {
-  HKEY key;
-  if (!OpenSettingsKey(false, &key)) return 0;
+// Read through the reader's kept key; a key deleted since (the settings
+// removed and written anew) is opened again.
+DWORD ReadApplyCount(SettingsReader* reader) {
   DWORD count = 0;
-  ReadDwordValue(key, kApplyCountValue, &count, ListedType);
-  RegCloseKey(key);
-  return count;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!reader->key && !OpenSettingsKey(false, &reader->key)) {
+      reader->key = nullptr;
+      return 0;
+    }
+    LONG found = QueryDwordValue(reader->key, kApplyCountValue, &count, ListedType);
+    if (found != ERROR_KEY_DELETED) return found == ERROR_SUCCESS ? count : 0;
+    RegCloseKey(reader->key);
+    reader->key = nullptr;
+  }
+  return 0;
 }
 
 bool EventSet(HANDLE event) { return event && WaitForSingleObject(event, 0) == WAIT_OBJECT_0; }
@@ -43,13 +51,13 @@ void OpenSettingsEvent(SettingsReader* reader) {
   reader->signalLoaded = EventSet(reader->event);
 }
 
-void NoteSettingsLoad(SettingsReader* reader) { reader->loadedApply = ReadApplyCount(); }
+void NoteSettingsLoad(SettingsReader* reader) { reader->loadedApply = ReadApplyCount(reader); }
 
 bool TakeSettingsChange(SettingsReader* reader) {
   bool set = EventSet(reader->event);
   if (!set) reader->signalLoaded = false;
   // A writer that only sets the event is still heard.
-  bool changed = ReadApplyCount() != reader->loadedApply || (set && !reader->signalLoaded);
+  bool changed = (set && !reader->signalLoaded) || ReadApplyCount(reader) != reader->loadedApply;
   if (!changed) return false;
   reader->signalLoaded = false;
   if (set) EventModify(reader->event, EVENT_RESET);
@@ -59,4 +67,6 @@ bool TakeSettingsChange(SettingsReader* reader) {
 void CloseSettingsEvent(SettingsReader* reader) {
   if (reader->event) CloseHandle(reader->event);
   reader->event = nullptr;
+  if (reader->key) RegCloseKey(reader->key);
+  reader->key = nullptr;
 }

@@ -27,6 +27,9 @@ struct SettingsReader {
   // The event was already set when the reader opened it, by an apply its
   // first load holds; the signal is left for the other reader.
   bool signalLoaded = false;
+  // The settings key, kept open for the count's reads: the Today item looks
+  // at every refresh query.
+  HKEY key = nullptr;
 };
 
 // Before the first load: creates or opens the event (manual reset, not
@@ -38,5 +41,5 @@ void NoteSettingsLoad(SettingsReader* reader);
 // count first). A set event is reset here, before the reload, so a signal
 // given while the reader reloads stays for its next look.
 bool TakeSettingsChange(SettingsReader* reader);
-// Closes the event and forgets it.
+// Closes the event and the kept key, and forgets them.
 void CloseSettingsEvent(SettingsReader* reader);

@@ -73,7 +73,10 @@ void Shot::Save(const wchar_t* name) const {
 }
 
 LRESULT CALLBACK ItemHost::ShellProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == 1124 && wParam == 0x10000022) return kHighlight;
+  if (message == 1124 && wParam == 0x10000022) {
+    if (current) ++current->colourCount;
+    return kHighlight;
+  }
   if (message == 1125 && current) {
     struct Watermark {
       HDC hdc;
@@ -84,7 +87,7 @@ LRESULT CALLBACK ItemHost::ShellProc(HWND window, UINT message, WPARAM wParam, L
     current->watermarkWindow = w->window;
     current->watermarkRect = w->rc;
     ++current->watermarkCount;
-    HBRUSH brush = CreateSolidBrush(kWatermark);
+    HBRUSH brush = CreateSolidBrush(current->watermark);
     FillRect(w->hdc, &w->rc, brush);
     DeleteObject(brush);
     return 1;

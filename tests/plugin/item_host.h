@@ -62,10 +62,13 @@ class ItemHost {
   // The options dialog run the way the shell runs it; answers its result.
   INT_PTR RunOptions();
 
+  // What the shell paints under the item (kWatermark unless changed).
+  COLORREF watermark = kWatermark;
   // What the item last asked of the shell.
   HWND watermarkWindow = nullptr;
   RECT watermarkRect = {};
   int watermarkCount = 0;
+  int colourCount = 0;  // highlight colour requests
 
  private:
   static LRESULT CALLBACK ShellProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

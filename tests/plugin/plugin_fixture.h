@@ -48,6 +48,14 @@ inline DWORD StoredLevel(const wchar_t* name = kBatteryValue) {
   return v;
 }
 
+// Signals the settings-changed event as the configuration program does.
+inline void SignalSettingsChanged() {
+  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
+  ASSERT_NE(nullptr, e);
+  SetEvent(e);
+  CloseHandle(e);
+}
+
 class PluginTest : public ::testing::Test {
  protected:
   PluginTest() {

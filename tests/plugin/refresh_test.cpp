@@ -9,14 +9,6 @@ using handheld::WaitForPanel;
 
 namespace {
 
-// Signals the settings-changed event as the configuration program does.
-void SignalSettingsChanged() {
-  HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
-  ASSERT_NE(nullptr, e);
-  SetEvent(e);
-  CloseHandle(e);
-}
-
 bool SettingsEventSet() {
   HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
   bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
