@@ -16,10 +16,13 @@
 #include "platform/shell.h"
 #include "ui/dialog_class.h"
 #include "ui/property_page_dialog.h"
+#include "ui/single_copy.h"
 
 namespace {
 
 const wchar_t kSheetClass[] = L"Lumora";
+// Held while this copy runs; taken before the sheet exists.
+const wchar_t kRunningLock[] = L"Lumora.Cfg.Running";
 
 }  // namespace
 
@@ -28,7 +31,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   CfgProfile.Load();
   CfgView.Load();
   CfgLanguage.Load(static_cast<int>(CfgView.language != 0));
-  if (BringRunningToFront(kSheetClass)) return 0;
+  SingleCopy copy(kRunningLock, kSheetClass);
+  if (!copy.First()) return 0;
   RegisterDialogClass(instance, kSheetClass, ce::DefDlgProcW, IDI_PROGRAM);
   SHInitExtraControls();
 

@@ -50,5 +50,8 @@ const wchar_t* LanguageResources::Text(UINT id) const {
   // table, which in a library is the host's.
   if (!resources) return kNoSuchText;
   const wchar_t* text = ce::LoadStringW(resources, id, nullptr, 0);
+  // A library that lacks the text (another module's, or an older one) gives
+  // way to the module's own for it.
+  if (!text && resources != module && module) text = ce::LoadStringW(module, id, nullptr, 0);
   return text ? text : kNoSuchText;
 }

@@ -12,8 +12,9 @@ class LanguageResources {
 
   void Load(int useLibrary);
   void Unload();
-  // A text of resources, as a pointer into the loaded module; an empty
-  // text (never null) when that module holds no such terminated text.
+  // A text of resources, as a pointer into the loaded module; the module's
+  // own when a language library lacks it; an empty text (never null) when
+  // neither holds such a terminated text.
   const wchar_t* Text(UINT id) const;
 
   HMODULE module;

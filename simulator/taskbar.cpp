@@ -5,6 +5,7 @@
 #include "input_panel.h"
 #include "platform/shell.h"
 #include "menu_bars.h"
+#include "window_order.h"
 #include "taskbar_window.h"
 #include "today_layout.h"
 #include "today_screen_window.h"
@@ -29,6 +30,7 @@ class TaskBar {
 
   HWND Followed();
   void Follow();
+  HWND FrontAfterClose(HWND chosen);
   void Show(bool shown);
   LRESULT State() const;
   void OnPaint();
@@ -48,6 +50,7 @@ class TaskBar {
   bool shown_ = false;
   Part pressed_ = kNoPart;
   View view_ = {};
+  window_order::Stack order_;
 };
 
 TaskBar* TaskBar::instance_ = nullptr;
@@ -111,6 +114,8 @@ HWND TaskBar::Followed() {
 
 void TaskBar::Follow() {
   HWND followed = Followed();
+  if (followed != followed_ && followed_ && !IsWindow(followed_)) followed = FrontAfterClose(followed);
+  order_.Note();
   View next = view_;
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
@@ -135,6 +140,16 @@ void TaskBar::Follow() {
   }
   bool shown = !(hidden & SHFS_HIDETASKBAR);
   if (shown != shown_ || (shown && raise)) Show(shown);
+}
+
+// The window in front closed: the one lying on top of the others comes in
+// front, as on a device, when the display chose another.
+HWND TaskBar::FrontAfterClose(HWND chosen) {
+  HWND top = order_.OnTop(chosen);
+  if (!top) return chosen;
+  SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(top);
+  return top;
 }
 
 // Back on top of every window, topmost ones included, whenever it shows or

@@ -60,7 +60,6 @@ class TodayScreen {
   HANDLE ready_ = nullptr;
   HMODULE hookLibrary_ = nullptr;
   HHOOK hook_ = nullptr;
-  HHOOK captionHook_ = nullptr;
   int width_ = 240, height_ = 320, title_ = 26;
   HDC background_ = nullptr;
   HBITMAP backgroundBitmap_ = nullptr;
@@ -412,7 +411,8 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   taskbar::Create(instance, window_);  // over the title strip; ends with the screen
   input_panel::Create(instance, window_);  // above the menu bars; ends with the screen
 
-  // Reload notices posted to the desktop window reach us through this hook.
+  // Reload notices posted to the desktop window reach us through this hook,
+  // which also keeps the program icon off every caption (caption_style.h).
   wchar_t path[MAX_PATH];
   DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
   wchar_t* slash = n && n < MAX_PATH ? wcsrchr(path, L'\\') : nullptr;
@@ -424,10 +424,6 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     auto proc = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayGetMessageHook")));
     if (proc) hook_ = SetWindowsHookExW(WH_GETMESSAGE, proc, hookLibrary_, 0);
-    // Captions without a program icon, as a device draws them.
-    auto captions = reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void*>(GetProcAddress(hookLibrary_, "TodayCreateWindowHook")));
-    if (captions) captionHook_ = SetWindowsHookExW(WH_CBT, captions, hookLibrary_, 0);
   }
 
   LoadItems();
@@ -447,7 +443,6 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
     if (reloadPending_ && IsWindow(window_)) Reload();
   }
   if (hook_) UnhookWindowsHookEx(hook_);
-  if (captionHook_) UnhookWindowsHookEx(captionHook_);
   if (hookLibrary_) FreeLibrary(hookLibrary_);
   if (ready_) {
     ResetEvent(ready_);

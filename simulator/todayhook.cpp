@@ -18,6 +18,8 @@
 // answering success as the device would.
 #include "today_shell.h"  // windows.h first: psapi.h needs its types
 
+#include "caption_style.h"
+
 #include <psapi.h>
 #include <wchar.h>
 
@@ -95,10 +97,12 @@ void PatchProcess() {
 
 }  // namespace
 
-// Patched on the first message, outside the loader lock.
+// Patched on the first message, outside the loader lock. Each message's
+// window also gets its caption as a device draws it.
 extern "C" __declspec(dllexport) LRESULT CALLBACK TodayGetMessageHook(int code, WPARAM wParam,
                                                                       LPARAM lParam) {
   if (!InterlockedExchange(&g_patched, 1)) PatchProcess();
+  if (code == HC_ACTION && lParam) today::KeepProgramIconOffCaption(*reinterpret_cast<const MSG*>(lParam));
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

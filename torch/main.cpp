@@ -9,17 +9,22 @@
 #include "platform/ce.h"
 #include "torch_dialog.h"
 #include "ui/dialog_class.h"
+#include "ui/single_copy.h"
 
 namespace {
 
 LanguageResources language;
+// Held while this torch shines, from before its level is read until after
+// it is written back: a torch started meanwhile only brings this one forward.
+const wchar_t kRunningLock[] = L"LumoraTorch.Running";
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
   language.module = instance;
   // A torch already shines: bring it to the front and leave the level alone.
-  if (BringRunningToFront(kTorchClass)) return 0;
+  SingleCopy copy(kRunningLock, kTorchClass);
+  if (!copy.First()) return 0;
   // White from edge to edge: the dialog has no controls and paints nothing.
   RegisterDialogClass(instance, kTorchClass, ce::DefDlgProcW, 0);
   DeviceProfile profile;

@@ -5,6 +5,7 @@
 
 #include "platform/ce.h"
 #include "platform/shell.h"
+#include "ui/menu_bar_source.h"
 
 namespace {
 
@@ -124,6 +125,6 @@ HWND PropertySheet::CreateMenuBar(UINT menuBarId) {
   bar.hwndParent = hwnd;
   bar.dwFlags = 0;
   bar.nToolBarId = menuBarId;
-  bar.hInstRes = language ? language->resources : nullptr;
+  bar.hInstRes = language ? MenuBarResources(*language, menuBarId) : nullptr;
   return SHCreateMenuBar(&bar) ? bar.hwndMB : nullptr;
 }

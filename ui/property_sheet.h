@@ -49,6 +49,7 @@ class PropertySheet : public DialogBase {
 
  protected:
   // For a derived sheet's OnInitDialog: the shell's menu bar from the
-  // menu-bar resource of the language texts' module; the bar, or null.
+  // menu-bar resource of the language texts' module, or the module's own
+  // when that one lacks the bar or its texts; the bar, or null.
   HWND CreateMenuBar(UINT menuBarId);
 };

@@ -96,3 +96,21 @@ int DescribeBitmap(const uint8_t* buffer, uint32_t bytes, BitmapLayout* out) {
   *out = l;
   return 1;
 }
+
+int SkinFileFits(const uint8_t* header, uint32_t bytes, uint32_t storedSize) {
+  if (storedSize > kMaxSkinFileBytes) return 0;
+  if (header == nullptr || bytes < 4) return 1;
+  uint32_t headerBytes = Read32(header);
+  int64_t width = 0, height = 0;
+  if (headerBytes == kInfoHeader && bytes >= 12) {
+    width = Signed(Read32(header + 4));
+    height = Signed(Read32(header + 8));
+  } else if (headerBytes == kCoreHeader && bytes >= 8) {
+    width = Read16(header + 4);
+    height = Read16(header + 6);
+  }
+  // 64 bits: the magnitude of INT32_MIN does not fit 32.
+  if (width < 0) width = -width;
+  if (height < 0) height = -height;
+  return width <= kMaxSkinSide && height <= kMaxSkinSide;
+}

@@ -43,3 +43,24 @@ int IsDrawable(const BitmapLayout& layout);
 // 0 when the image is not drawable or srcX is negative (no such columns) or
 // not less than the width.
 int32_t BlendColumns(const BitmapLayout& layout, int32_t srcX);
+
+// The largest image any bar can use. A bar lies on its screen, across it,
+// and the largest screens of Windows Mobile handhelds are 480 x 800 (WVGA;
+// the large layout is made for 480 x 640): no bar, in either orientation,
+// shows more than 800 columns or 800 rows of a skin image. A larger image
+// is of no use to it, so it is refused before anything of it is allocated
+// or read, and each image costs its host (the Today screen hosts every
+// item) at most a screen's worth: 800 x 800 pixels of 4 bytes, 2.5 MB.
+const int32_t kMaxSkinSide = 800;
+// The most a skin file of such an image holds: file and info header, the
+// bit-field masks, a colour table of 256 entries and 800 rows of 800 32-bit
+// pixels.
+const uint32_t kMaxSkinFileBytes =
+    14 + 40 + 12 + 256 * 4 + uint32_t(kMaxSkinSide) * uint32_t(kMaxSkinSide) * 4;
+
+// Whether a skin file can be read: its stored size (the file header's size
+// field) is at most kMaxSkinFileBytes and the header that follows the file
+// header (the first `bytes` of it at `header`) announces at most
+// kMaxSkinSide columns and rows. A header too short or of unknown size
+// announces nothing and is judged by the stored size alone.
+int SkinFileFits(const uint8_t* header, uint32_t bytes, uint32_t storedSize);

@@ -62,7 +62,9 @@ void LevelBar::Draw(HDC hdc) {
   SetBkMode(hdc, TRANSPARENT);
   int p = LevelToX(CurrentLevel);
   if (p & 1) p += 1;
-  if (rightImage.bits) {
+  // The skin draws when both halves of the bar can be drawn; otherwise the
+  // shapes, so a bar is always seen (a missing thumb or icon is left out).
+  if (leftImage.Drawable() && rightImage.Drawable()) {
     BYTE opacity = static_cast<BYTE>(settings_->skinOpacity & 0xFF);
     int split = p + thumbHalf - barLeft;  // columns of the lit part
     iconImage.BlendOnto(hdc, originX + 2, originY, opacity, 0, -1);

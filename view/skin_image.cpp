@@ -1,6 +1,7 @@
 #include "view/skin_image.h"
 
 #include <stdint.h>
+#include <string.h>
 
 #include <new>
 
@@ -11,6 +12,9 @@
 namespace {
 
 const DWORD kFileHeaderBytes = 14;
+// An info header, the larger of the two, tells width and height in its
+// first 12 bytes.
+const DWORD kPeekBytes = 40;
 
 // Reads up to bytes from the file's current position; false on a read error.
 // Ends early at the end of the file.
@@ -59,27 +63,38 @@ int SkinImage::LoadFile(const wchar_t* path) {
   HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 0;
-  BYTE header[kFileHeaderBytes];
+  BYTE fileHeader[kFileHeaderBytes];
   DWORD got = 0;
-  if (!ReadFile(file, header, kFileHeaderBytes, &got, nullptr) || got != kFileHeaderBytes ||
-      header[0] != 'B' || header[1] != 'M') {
+  if (!ReadFile(file, fileHeader, kFileHeaderBytes, &got, nullptr) || got != kFileHeaderBytes ||
+      fileHeader[0] != 'B' || fileHeader[1] != 'M') {
     CloseHandle(file);
     return 0;
   }
-  DWORD stored = Read32(header + 2);
+  DWORD stored = Read32(fileHeader + 2);
   DWORD high = 0;
   DWORD low = GetFileSize(file, &high);
   if ((low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) || (high == 0 && low < stored)) {
     CloseHandle(file);
     return 0;
   }
+  // The header that follows tells the image's size: one no bar can use is
+  // refused before its block is allocated or read.
+  BYTE header[kPeekBytes];
+  DWORD peeked = 0;
+  DWORD peek = stored < kPeekBytes ? stored : kPeekBytes;
+  if (!ReadUpTo(file, header, peek, &peeked) || !SkinFileFits(header, peeked, stored)) {
+    CloseHandle(file);
+    return 0;
+  }
   BYTE* block = new (std::nothrow) BYTE[stored ? stored : 1];
-  DWORD read = 0;
-  if (block == nullptr || !ReadUpTo(file, block, stored, &read)) {
+  DWORD rest = 0;
+  if (block == nullptr || !ReadUpTo(file, block + peeked, stored - peeked, &rest)) {
     delete[] block;
     CloseHandle(file);
     return 0;
   }
+  memcpy(block, header, peeked);
+  DWORD read = peeked + rest;
   CloseHandle(file);
   // Only the bytes really read count: the stored size includes the file
   // header, so the last 14 bytes of the block are never filled.
@@ -104,6 +119,11 @@ int SkinImage::Attach(BYTE* block, DWORD bytes, BYTE* rows, int owns) {
   height = layout.height;
   bits = rows != nullptr ? rows : buffer + layout.rowsOffset;
   return IsAcceptedBitCount(layout);
+}
+
+bool SkinImage::Drawable() const {
+  BitmapLayout layout;
+  return bits != nullptr && DescribeBitmap(buffer, bufferBytes, &layout) && IsDrawable(layout);
 }
 
 int SkinImage::BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int destWidth) {

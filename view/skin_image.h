@@ -16,6 +16,8 @@ class SkinImage {
   int Attach(BYTE* buffer, DWORD bytes, BYTE* bits, int owned);
   void Release();
   int BlendOnto(HDC hdc, int x, int y, BYTE opacity, int srcX, int destWidth);
+  // Whether BlendOnto can draw it: rows held, 32 bits, uncompressed.
+  bool Drawable() const;
 
   BYTE* buffer;
   DWORD bufferBytes;

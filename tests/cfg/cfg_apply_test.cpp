@@ -2,6 +2,8 @@
 // person drives it on the handheld and as the other programs see it after.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/cfg/cfg_fixture.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
@@ -25,6 +27,63 @@ TEST_P(CfgApplyTest, ASecondStartBringsTheFirstToTheFrontAndEndsWithZero) {
   EXPECT_FALSE(EventSet());
   Shot("cfg_second_start");
   CancelCfg();
+}
+
+BOOL CALLBACK CountSheet(HWND window, LPARAM count) {
+  wchar_t name[64];
+  if (GetClassNameW(window, name, 64) && !wcscmp(name, cfg_driver::kSheetClass))
+    ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+// Sheets on the handheld's screen, shown or not.
+int Sheets() {
+  HDESK desktop = OpenDesktopW(L"Handheld", 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
+  if (!desktop) return -1;
+  int count = 0;
+  EnumDesktopWindows(desktop, CountSheet, reinterpret_cast<LPARAM>(&count));
+  CloseDesktop(desktop);
+  return count;
+}
+
+// Two starts at the same moment, many times: one sheet each time; the
+// other start ends with 0 and writes nothing, and the one sheet ends by
+// Cancel with 0.
+TEST_P(CfgApplyTest, TwoStartsAtOnceShowOneSheetEveryTime) {
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    HANDLE starts[2] = {handheld_screen::Start(cfg_driver::Program(), L""),
+                        handheld_screen::Start(cfg_driver::Program(), L"")};
+    // Whatever the round finds, it leaves no Cfg behind.
+    struct Ender {
+      HANDLE* starts;
+      ~Ender() {
+        for (int i = 0; i < 2; ++i) {
+          if (!starts[i]) continue;
+          if (WaitForSingleObject(starts[i], 0) == WAIT_TIMEOUT) TerminateProcess(starts[i], 9);
+          CloseHandle(starts[i]);
+        }
+      }
+    } ender = {starts};
+    ASSERT_TRUE(starts[0] && starts[1]);
+    // One of the two ends; the other shows the sheet and keeps running.
+    DWORD ended = WaitForMultipleObjects(2, starts, FALSE, 20000);
+    ASSERT_LT(ended, WAIT_OBJECT_0 + 2u) << "neither start ended";
+    HANDLE second = starts[ended - WAIT_OBJECT_0], first = starts[1 - (ended - WAIT_OBJECT_0)];
+    DWORD code = 99;
+    GetExitCodeProcess(second, &code);
+    EXPECT_EQ(0u, code);
+    HWND sheet = handheld_screen::WaitFor(cfg_driver::kSheetClass, 15000);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(1, Sheets());
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(first, 0));
+    EXPECT_EQ(SettingsDump(), L"<no key>");
+    PostMessageW(sheet, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(first, 10000));
+    GetExitCodeProcess(first, &code);
+    EXPECT_EQ(0u, code);
+    ASSERT_FALSE(HasFatalFailure());
+  }
 }
 
 TEST_P(CfgApplyTest, TheSheetOpensOnTheStoredPageAndAPageOutsideTheFiveOpensTheFirst) {

@@ -86,6 +86,10 @@ class Cfg {
   HWND MenuBar() const;
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;
+  // The sheet is in front: the taskbar shows its Done button, its menu bar
+  // is shown.
+  bool InFront() const;
+  // Tap "Применить" or "Отмена" once the sheet is in front.
   void TapApply();
   void TapCancel();
   // The round "ok" of the taskbar, once the taskbar shows it.

@@ -65,10 +65,19 @@ class CfgPagesReachTest : public CfgTest {
   // The part of the screen a person sees of a program: below the taskbar,
   // above the input panel when it is up, above the menu bar otherwise.
   RECT Free(Cfg& cfg) {
+    // What a person sees first: the shell shows the panel and the sheet's
+    // menu bar a while after the sheet (long on a busy machine).
+    HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
+    for (DWORD start = GetTickCount(); (!cfg.MenuBar() || (sip() && !Visible(panel))) &&
+                                       GetTickCount() - start < 20000;
+         panel = handheld_screen::Find(shell_meeting::kSipClass))
+      Sleep(20);
     RECT free = {0, ScreenRect(handheld_screen::Find(shell_meeting::kTaskBarClass)).bottom,
                  screen().width, ScreenRect(cfg.MenuBar()).top};
-    HWND panel = handheld_screen::Find(shell_meeting::kSipClass);
     if (sip()) {
+      // The shell shows the panel again over the window that came in front
+      // (as Cfg's sheet does a moment after its page shows).
+      panel = handheld_screen::WaitFor(shell_meeting::kSipClass, 3000);
       EXPECT_TRUE(Visible(panel)) << "the input panel is not up";
       free.bottom = ScreenRect(panel).top;
     }

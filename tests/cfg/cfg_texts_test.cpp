@@ -111,9 +111,11 @@ TEST_P(CfgTextsTest, WithTheLanguageLibraryChosenTheNextStartIsEnglish) {
   CancelCfg();
 }
 
-// A library that lacks texts leaves those captions empty; the sheet works
-// and applies as ever.
-TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsLeavesThemEmptyAndTheProgramWorks) {
+// A library that lacks texts or the menu bar (one with a few texts and a bar
+// whose texts it lacks in part, another program's library copied over
+// Cfg's) gives way to the program's own for what it lacks: every caption
+// shows, the menu bar is there and its buttons apply and end the program.
+TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsOrTheMenuBarGivesWayToTheProgramsOwn) {
   std::wstring library = cfg_driver::LanguageLibrary(), kept = library + L".kept";
   ASSERT_TRUE(MoveFileExW(library.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING));
   // The real library goes back however the test ends.
@@ -121,20 +123,35 @@ TEST_P(CfgTextsTest, ALanguageLibraryLackingTextsLeavesThemEmptyAndTheProgramWor
     std::wstring from, to;
     ~Restore() { MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING); }
   } restore = {kept, library};
-  ASSERT_TRUE(CopyFileW((handheld::TestFolder() + L"cfg_partial.mui").c_str(), library.c_str(), FALSE));
+  const struct {
+    const char* name;
+    std::wstring source;
+    const wchar_t* firstTab;
+  } libraries[] = {
+      // Has tab 0 and the apply text, and the bar without the cancel text.
+      {"cfg_library_partial", handheld::TestFolder() + L"cfg_partial.mui", L"Partial"},
+      {"cfg_library_popups", std::wstring(handheld::kInstallFolder) + L"popup.exe.mui", L"Система"},
+  };
   handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Lng", 1);
-  Cfg& cfg = StartCfg();
-  EXPECT_EQ(cfg.TabText(0), L"Partial");
-  EXPECT_EQ(cfg.TabText(1), L"");
-  EXPECT_EQ(cfg.MenuButtonText(0), L"Apply");
-  EXPECT_EQ(cfg.RowCount(), 16);
-  EXPECT_EQ(cfg.RowCaption(0), L"");
-  Shot("cfg_partial_library");
-  cfg.TapApply();
-  for (int i = 0; i < 150 && Setting(L"Apl", 0) != 1; ++i) Sleep(20);
-  EXPECT_EQ(Setting(L"Max"), 10u);
-  EXPECT_EQ(Setting(L"Lng"), 1u);
-  CancelCfg();
+  for (const auto& l : libraries) {
+    SCOPED_TRACE(l.name);
+    ASSERT_TRUE(CopyFileW(l.source.c_str(), library.c_str(), FALSE));
+    Cfg& cfg = StartCfg();
+    EXPECT_EQ(cfg.TabText(0), l.firstTab);
+    for (int i = 1; i < cfg_driver::kPages; ++i) EXPECT_EQ(cfg.TabText(i), kRussian.tabs[i]) << "tab " << i;
+    ASSERT_EQ(cfg.MenuButtonCount(), 2);
+    EXPECT_EQ(cfg.MenuButtonText(0), kRussian.apply);
+    EXPECT_EQ(cfg.MenuButtonText(1), kRussian.cancel);
+    EXPECT_EQ(cfg.RowCount(), 16);
+    EXPECT_EQ(cfg.RowCaption(0), kRussian.firstRows[0]);
+    Shot(l.name);
+    DWORD applies = Setting(L"Apl", 0);
+    cfg.TapApply();
+    for (int i = 0; i < 150 && Setting(L"Apl", 0) == applies; ++i) Sleep(20);
+    EXPECT_EQ(Setting(L"Apl", 0), applies + 1);
+    EXPECT_EQ(Setting(L"Lng"), 1u);
+    CancelCfg();
+  }
 }
 
 // Values of the wrong type or size, too long or out of range: Cfg opens

@@ -329,6 +329,14 @@ TEST_P(SharedScreenTest, APopupReloadLeavesTheProgramInUseInFront) {
   EXPECT_EQ(Setting(L"Apl", 0), applies + 4) << "ok applies";
   EXPECT_FALSE(SipUp()) << "the tap raised the input panel";
   EXPECT_EQ(handheld_screen::Find(kPopupClass), popup);
+  // Cfg gone, the window on top comes in front: the popup, not the Today
+  // screen under it.
+  RECT p = {};
+  GetWindowRect(popup, &p);
+  EXPECT_TRUE(WaitUntil([&] { return TaskBarTitle() != L"Lumora"; }));
+  EXPECT_EQ(TopAt((p.left + p.right) / 2, (p.top + p.bottom) / 2), popup) << StackText();
+  EXPECT_EQ(TaskBarTitle(), L"") << "the popup (it has no title) is the window in front";
+  Shot("shared_popup_after_cfg");
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, SharedScreenTest, ::testing::Values(kSmall));

@@ -115,6 +115,41 @@ int main() {
   std::vector<uint8_t> img24 = Info(5, 1, 24, 0, 0, 16);
   DescribeBitmap(img24.data(), uint32_t(img24.size()), &d);
   if (BlendColumns(d, 0) != 0 || !IsAcceptedBitCount(d)) ++failures;
+
+  // What a skin file may announce before it is read: sizes up to the
+  // bound, in a file no larger than such an image takes.
+  const uint32_t side = uint32_t(kMaxSkinSide);
+  const struct {
+    const char* name;
+    std::vector<uint8_t> header;
+    uint32_t stored;
+    int fits;
+  } files[] = {
+      {"largest", Info(side, side, 32, 0, 0, 0), kMaxSkinFileBytes, 1},
+      {"a column too wide", Info(side + 1, 1, 32, 0, 0, 0), 100, 0},
+      {"a row too tall", Info(1, side + 1, 32, 0, 0, 0), 100, 0},
+      {"top-down too tall", Info(1, uint32_t(-int32_t(side) - 1), 32, 0, 0, 0), 100, 0},
+      {"top-down largest", Info(1, uint32_t(-int32_t(side)), 32, 0, 0, 0), 100, 1},
+      {"height INT32_MIN", Info(1, 0x80000000u, 32, 0, 0, 0), 100, 0},
+      {"negative width", Info(uint32_t(-4), 1, 32, 0, 0, 0), 100, 1},  // described by none
+      {"16384 square", Info(16384, 16384, 32, 0, 0, 0), 54 + (1u << 30), 0},
+      {"core too wide", Core(side + 1, 1, 32, 0), 100, 0},
+      {"core largest", Core(side, side, 32, 0), 100, 1},
+      {"small image, file too large", Info(3, 2, 32, 0, 0, 0), kMaxSkinFileBytes + 1, 0},
+      {"unknown header", std::vector<uint8_t>(40, 0), 100, 1},
+      {"unknown header, file too large", std::vector<uint8_t>(40, 0), 0xFFFFFFFFu, 0},
+      {"three bytes", std::vector<uint8_t>{40, 0, 0}, 20, 1},
+      {"info header cut before the height", std::vector<uint8_t>{40, 0, 0, 0, 1, 0, 0, 0}, 20, 1},
+  };
+  for (const auto& f : files) {
+    int got = SkinFileFits(f.header.data(), uint32_t(f.header.size()), f.stored);
+    if (got != f.fits) {
+      fprintf(stderr, "%s: fits %d\n", f.name, got);
+      ++failures;
+    }
+  }
+  if (SkinFileFits(nullptr, 0, 100) != 1 || SkinFileFits(nullptr, 0, kMaxSkinFileBytes + 1) != 0)
+    ++failures;
   printf("bitmap layout: %d failures\n", failures);
   return failures == 0 ? 0 : 1;
 }

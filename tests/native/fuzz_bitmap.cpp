@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   BitmapLayout l;
   int described = DescribeBitmap(buffer, bytes, &l);
+  // What LoadFile lets through before reading never announces more than a
+  // bar can use: a described image that fits is within the bound.
+  if (SkinFileFits(buffer, bytes < 40 ? bytes : 40, bytes) && described)
+    Check(l.width <= kMaxSkinSide && l.height <= kMaxSkinSide);
   if (!described) {
     Check(l.headerBytes == 0 && l.width == 0 && l.height == 0 && l.rowsOffset == 0);
   } else {

@@ -99,6 +99,24 @@ TEST_P(MenuBarTest, TapsSendTheButtonsCommandToTheOwner) {
   EXPECT_TRUE(WaitForTitle(L"Probe owner")) << Title(TaskBar());
 }
 
+// A modal dialog holds its owner disabled: the owner's bar stays, but its
+// taps reach nothing until the owner is enabled again.
+TEST_P(MenuBarTest, AnOwnerHeldDisabledTakesNoCommandFromItsBar) {
+  ASSERT_FALSE(StartBar(BarsPath(), 51020).empty());
+  HWND bar = Bar(), owner = Owner();
+  ASSERT_TRUE(bar && owner);
+  int y = BarTop() + screen().bar / 2, w = screen().width;
+  EnableWindow(owner, FALSE);
+  ASSERT_FALSE(IsWindowEnabled(owner));
+  Tap(bar, w / 4, y);
+  Tap(bar, w * 3 / 4, y);
+  EXPECT_EQ(Commands(), 0);
+  EnableWindow(owner, TRUE);
+  Tap(bar, w * 3 / 4, y);
+  EXPECT_EQ(LastCommand(), 2);
+  EXPECT_EQ(Commands(), 1);
+}
+
 TEST_P(MenuBarTest, SpreadsThreeButtonsAndADisabledOneSendsNothing) {
   std::vector<std::wstring> report = StartBar(BarsPath(), 300);
   std::vector<std::wstring> expected = {L"result 1", L"bars 1", L"count 3", L"button 31 4 One",

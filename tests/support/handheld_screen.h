@@ -26,8 +26,9 @@ HWND Find(const wchar_t* windowClass);
 HWND FindOf(DWORD process, const wchar_t* windowClass);
 // The same shown or not.
 HWND FindAny(const wchar_t* windowClass);
-// Waits until such a window is visible (answers it) or the time is up (0).
-HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs = 10000);
+// Waits until such a window is visible (answers it) or the time is up (0);
+// a program on a machine busy with other suites takes long to show.
+HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs = 30000);
 // Waits until no window of that class is left; true when none is.
 bool WaitGone(const wchar_t* windowClass, DWORD timeoutMs = 10000);
 

@@ -1,6 +1,9 @@
 // The torch on the handheld's screen as a person uses it: started, tapped,
 // started again; judged by the backlight level, the remembered level, the
 // windows and the pixels of the screen.
+#include <windows.h>
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -209,6 +212,70 @@ TEST_F(TorchScreen, ASecondStartBringsTheRunningTorchBackAndLeavesTheLevelAlone)
   EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
   EXPECT_EQ(0, first.Exit());
   EXPECT_EQ(3u, Level());
+}
+
+// torch.exe processes running on the handheld.
+int TorchProcesses() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+    count += !_wcsicmp(entry.szExeFile, L"torch.exe");
+  CloseHandle(snapshot);
+  return count;
+}
+
+// Starts at the same moment, many times, from a launcher and from quick
+// presses of the hardware button: never more than one torch shines, and
+// the level found before the first comes back once every torch is ended
+// (a start that comes as the torch ends may shine after it).
+TEST_F(TorchScreen, StartsAtOnceShineOneAtATimeAndTheLevelBeforeComesBack) {
+  const wchar_t kButton[] = L"Software\\Microsoft\\Shell\\Keys\\40C2";
+  SetText(HKEY_LOCAL_MACHINE, kButton, nullptr,
+          L"\"" + std::wstring(kInstallFolder) + L"torch.exe\"");
+  StoreProfile(1, 10);
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    StoreLevel(4);
+    std::vector<HANDLE> starts;
+    if (round % 2 == 0) {
+      for (int i = 0; i < 3; ++i)
+        starts.push_back(handheld_screen::Start(std::wstring(kInstallFolder) + L"torch.exe", L""));
+    } else {
+      for (int i = 0; i < 20; ++i) handheld_screen::Key(L"app2");
+    }
+    ASSERT_TRUE(handheld_screen::WaitFor(kTorchClass, 10000));
+    EXPECT_EQ(10u, WaitForPanel(10));
+    if (!starts.empty()) {
+      // Started together, all but one end by themselves, with 0.
+      int running = 3;
+      for (int waited = 0; running > 1 && waited < 15000; waited += 20, Sleep(20)) {
+        running = 0;
+        for (HANDLE start : starts) running += WaitForSingleObject(start, 0) == WAIT_TIMEOUT;
+      }
+      EXPECT_EQ(1, running);
+    }
+    for (int torches = 0; torches < 25 && TorchProcesses() > 0; ++torches) {
+      if (!handheld_screen::WaitFor(kTorchClass, 2000)) continue;
+      EXPECT_EQ(1, TorchWindows());
+      handheld_screen::Tap(120, 160);
+      EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
+    }
+    EXPECT_EQ(0, TorchProcesses());
+    for (HANDLE start : starts) {
+      DWORD code = 99;
+      EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(start, 10000));
+      GetExitCodeProcess(start, &code);
+      EXPECT_EQ(0u, code);
+      CloseHandle(start);
+    }
+    EXPECT_EQ(4u, WaitForPanel(4));
+    EXPECT_EQ(4u, Level());
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  DeleteTree(HKEY_LOCAL_MACHINE, kButton);
 }
 
 // The hardware button a person presses: the shell starts torch.exe; a

@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -302,12 +303,17 @@ TEST_F(LevelBarTest, LayoutFromSkinImages) {
   ExpectGeometry(large, {0, 150, 134, 0, 14, 8});
 }
 
+// The bar laid out for origin (0, 0) with icon on the small screen, as
+// without skin.
+const Geometry kWithoutSkin = {25, 210, 202, 4, 16, 4};
+
 TEST_F(LevelBarTest, SkinFolderNameIsAppendedWithinThePathLimit) {
-  // 23 characters: the widest name the field holds; no such folder.
+  // 23 characters: the widest name the field holds; no such folder, so the
+  // bar is laid out as without skin.
   UseSkin(L"abcdefghijklmnopqrstuvw");
   LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
   bar.Layout(0, 0, 1);
-  ExpectGeometry(bar, {0, 0, 0, 0, 0, 4});
+  ExpectGeometry(bar, kWithoutSkin);
   // A name that lost its terminator names nothing; read on into the next
   // field it would name this folder.
   wcscpy(settings.fontName, L"Tahoma");
@@ -315,7 +321,7 @@ TEST_F(LevelBarTest, SkinFolderNameIsAppendedWithinThePathLimit) {
                                                {L"right.bmp", 201, 20, kRightColor}});
   for (int i = 0; i < ViewSettings::kSkinFolderWidth; ++i) settings.skinFolder[i] = L'b';
   bar.Layout(0, 0, 1);
-  ExpectGeometry(bar, {0, 0, 0, 0, 0, 4});
+  ExpectGeometry(bar, kWithoutSkin);
   Screen screen(240, 30, kBackground);
   bar.Draw(screen.dc);
 }
@@ -470,6 +476,100 @@ TEST_F(LevelBarTest, LeftImageWithoutRightDrawsShapesAtTheSkinsSize) {
   EXPECT_COLOR(kFrameColor, screen, 149, 7);
   EXPECT_COLOR(kBackground, screen, 150, 7);
   EXPECT_COLOR(kBackground, screen, 40, 14);
+}
+
+// A skin whose "\left.bmp" cannot be used leaves no bar of its own: the bar
+// is laid out and drawn as without skin, icon and all, and takes taps.
+TEST_F(LevelBarTest, ASkinGivingNoBarIsDrawnAsWithoutSkin) {
+  const std::wstring folder = handheld::TestFolder() + L"bt_broken";
+  auto full = [&] {
+    WriteSkin(L"bt_broken", {{L"icon.bmp", 22, 20, RGB(250, 250, 0)},
+                             {L"left.bmp", 201, 20, kLeftColor},
+                             {L"right.bmp", 201, 20, kRightColor},
+                             {L"sldr.bmp", 12, 20, kThumbColor}});
+  };
+  // 100 bytes whose header claims 1000 x 1000 at 32 bits.
+  auto claiming = [&](const wchar_t* file) {
+    std::vector<uint8_t> b = handheld::SolidBitmap(1000, 1000, 0xFF000000);
+    b.resize(100);
+    b[2] = 100, b[3] = b[4] = b[5] = 0;
+    ASSERT_TRUE(handheld::WriteBytes(folder + L"\\" + file, b));
+  };
+  struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"no files", [&] { WriteSkin(L"bt_broken", {}); }},
+      {"left.bmp claims more than it holds", [&] { full(); claiming(L"left.bmp"); }},
+      {"every file claims more than it holds",
+       [&] { for (const wchar_t* f : {L"icon.bmp", L"left.bmp", L"right.bmp", L"sldr.bmp"}) claiming(f); }},
+      {"left.bmp larger than any bar (sparse 1 GiB)",
+       [&] {
+         full();
+         ASSERT_TRUE(handheld::WriteAnnouncingBitmap(folder + L"\\left.bmp", 16384, 16384, 32, 54 + (1u << 30)));
+       }},
+  };
+  LevelBar plain(&profile, &settings, GetModuleHandleW(nullptr));
+  plain.Layout(0, 0, 1);
+  CurrentLevel = 4;
+  Screen want(240, 24, kBackground);
+  plain.Draw(want.dc);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    UseSkin(L"bt_broken");
+    LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+    bar.Layout(0, 0, 1);
+    ExpectGeometry(bar, kWithoutSkin);
+    EXPECT_EQ(16, IconSize(bar.icon));
+    CurrentLevel = 4;
+    Screen got(240, 24, kBackground);
+    bar.Draw(got.dc);
+    EXPECT_TRUE(got.SameAs(want));
+    bar.OnMouse(WM_LBUTTONDOWN, At(bar.barLeft + bar.barWidth - 1, 10));
+    bar.OnMouse(WM_LBUTTONUP, At(bar.barLeft + bar.barWidth - 1, 10));
+    EXPECT_EQ(7u, Written());
+    Forget();
+  }
+  WriteSkin(L"bt_broken", {});
+}
+
+// A skin that loaded keeps its images when its files are later cut short or
+// removed: the next layout draws it as before.
+TEST_F(LevelBarTest, ASkinCutShortOrRemovedAfterLoadingKeepsItsImages) {
+  const std::wstring folder = handheld::TestFolder() + L"bt_fading";
+  const wchar_t* files[] = {L"icon.bmp", L"left.bmp", L"right.bmp", L"sldr.bmp"};
+  for (bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "removed" : "cut short");
+    WriteSkin(L"bt_fading", {{L"icon.bmp", 22, 20, RGB(250, 250, 0)},
+                             {L"left.bmp", 201, 20, kLeftColor},
+                             {L"right.bmp", 201, 20, kRightColor},
+                             {L"sldr.bmp", 12, 20, kThumbColor}});
+    UseSkin(L"bt_fading");
+    LevelBar bar(&profile, &settings, GetModuleHandleW(nullptr));
+    bar.Layout(0, 0, 1);
+    CurrentLevel = 4;
+    Screen before(240, 24, kBackground);
+    bar.Draw(before.dc);
+    for (const wchar_t* f : files) {
+      std::wstring path = folder + L"\\" + f;
+      if (removed) {
+        ASSERT_TRUE(DeleteFileW(path.c_str()));
+      } else {
+        std::vector<uint8_t> b = handheld::SolidBitmap(201, 20, 0xFF000000);
+        b.resize(100);  // its header still tells the whole size
+        ASSERT_TRUE(handheld::WriteBytes(path, b));
+      }
+    }
+    bar.Layout(0, 0, 1);
+    ExpectGeometry(bar, {22, 201, 189, 0, 20, 6});
+    CurrentLevel = 4;
+    Screen after(240, 24, kBackground);
+    bar.Draw(after.dc);
+    EXPECT_TRUE(after.SameAs(before));
+    EXPECT_COLOR(kLeftColor, after, 40, 10);
+  }
+  WriteSkin(L"bt_fading", {});
 }
 
 // The shipped skins, drawn over a plain Today-like background for a look.

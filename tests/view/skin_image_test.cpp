@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/solid_bitmap.h"
+#include "view/bitmap_layout.h"
 #include "view/skin_image.h"
 
 // Array deletes are recorded, so a test can tell how often a block was freed.
@@ -27,7 +29,10 @@ void* operator new[](size_t bytes) {
   if (p == nullptr) throw std::bad_alloc();
   return p;
 }
+// The largest block asked for, so a test can tell what a load allocated.
+size_t largestRequest = 0;
 void* operator new[](size_t bytes, const std::nothrow_t&) noexcept {
+  if (bytes > largestRequest) largestRequest = bytes;
   return malloc(bytes ? bytes : 1);
 }
 void operator delete[](void* p) noexcept {
@@ -429,6 +434,28 @@ TEST(SkinImage, FailedLoadKeepsTheImageLoadedBefore) {
   EXPECT_NE(0, image.BlendOnto(screen.dc, 4, 4, 180, 0, -1));
   ExpectBlend(screen, rows, 3, 2, 4, 4, 180, 0, 3);
 
+  // Images no bar can use, and files larger than such an image takes, are
+  // refused too.
+  Bytes wide = File(Cat(InfoHeader(kMaxSkinSide + 1, 1, 32), Pixels(kMaxSkinSide + 1, 1, Alpha::Opaque, 2)));
+  Bytes tall = File(Cat(InfoHeader(1, kMaxSkinSide + 1, 32), Pixels(1, kMaxSkinSide + 1, Alpha::Opaque, 3)));
+  Bytes topDown = File(Cat(InfoHeader(1, -kMaxSkinSide - 1, 32), Pixels(1, kMaxSkinSide + 1, Alpha::Opaque, 4)));
+  Bytes core = File(Cat(CoreHeader(kMaxSkinSide + 1, 1, 32), Pixels(kMaxSkinSide + 1, 1, Alpha::Opaque, 5)));
+  Bytes jpeg = File(Cat(InfoHeader(kMaxSkinSide + 1, 10, 0, 4), Bytes(64, 0)));
+  const std::pair<const wchar_t*, Bytes> tooLarge[] = {
+      {L"wide", wide}, {L"tall", tall}, {L"top-down", topDown}, {L"core", core}, {L"jpeg", jpeg}};
+  for (const auto& f : tooLarge) {
+    SCOPED_TRACE(f.first);
+    std::wstring path = Write(f.first, f.second);
+    EXPECT_EQ(0, image.LoadFile(path.c_str()));
+    EXPECT_EQ(buffer, image.buffer);
+    DeleteFileW(path.c_str());
+  }
+  std::wstring padded = TempFile(L"padded");
+  ASSERT_TRUE(handheld::WriteAnnouncingBitmap(padded, 3, 2, 32, kMaxSkinFileBytes + 1));
+  EXPECT_EQ(0, image.LoadFile(padded.c_str()));
+  EXPECT_EQ(buffer, image.buffer);
+  DeleteFileW(padded.c_str());
+
   // A file that opens and reads but is not understood does replace it.
   std::wstring unknown = Write(L"unknown", File(Cat(InfoHeader(3, 2, 32), Bytes(3, 0))));
   EXPECT_EQ(0, image.LoadFile(unknown.c_str()));
@@ -436,6 +463,36 @@ TEST(SkinImage, FailedLoadKeepsTheImageLoadedBefore) {
   EXPECT_EQ(nullptr, image.bits);
   DeleteFileW(unknown.c_str());
   DeleteFileW(good.c_str());
+}
+
+// Bitmaps that announce more than any bar can use, in files as large as
+// they say (sparse: 1 GiB at next to no cost), are refused before a block
+// of their size is allocated or read; the largest that a bar can use loads.
+TEST(SkinImage, ImagesNoBarCanUseAreRefusedBeforeReading) {
+  const uint32_t kGiB = 1u << 30;
+  struct {
+    const wchar_t* name;
+    int32_t width, height;
+    uint16_t bits;
+    uint32_t fileBytes;
+    int loaded;
+  } cases[] = {
+      {L"huge", 16384, 16384, 32, 54 + kGiB, 0},
+      {L"huge top-down", 16384, -16384, 32, 54 + kGiB, 0},
+      {L"wide strip", 1 << 20, 1, 32, 54 + (4u << 20), 0},
+      {L"largest", kMaxSkinSide, kMaxSkinSide, 32, 54 + uint32_t(kMaxSkinSide) * kMaxSkinSide * 4, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::wstring path = TempFile(L"announcing");
+    ASSERT_TRUE(handheld::WriteAnnouncingBitmap(path, c.width, c.height, c.bits, c.fileBytes));
+    SkinImage image;
+    largestRequest = 0;
+    EXPECT_EQ(c.loaded, image.LoadFile(path.c_str()));
+    EXPECT_LE(largestRequest, size_t(kMaxSkinFileBytes));
+    EXPECT_EQ(c.loaded ? c.width : 0, image.width);
+    DeleteFileW(path.c_str());
+  }
 }
 
 TEST(SkinImage, AttachReleaseAndCallerRows) {

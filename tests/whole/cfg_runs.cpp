@@ -55,6 +55,10 @@ Ending Close(cfg_driver::Cfg& cfg, bool shown) {
   if (!cfg.process()) return e;
   long code = cfg.WaitForExit(30000);
   if (cfg.Running()) {
+    // What a person saw then, for whoever reads the failure.
+    today_screen::Image shot;
+    if (handheld_screen::Grab(&shot))
+      shot.Save((L"cfg_still_running_" + std::to_wstring(GetTickCount())).c_str());
     e.outcome = Outcome::Hung;
     return e;
   }

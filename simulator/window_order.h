@@ -1,0 +1,25 @@
+// What comes in front when the window in front closes, as on a device: the
+// window lying on top of those left. The display here hands the activation
+// to the window under the closed one instead (the Today screen under Cfg,
+// raised over a popup that lay above it). Runs in the taskbar's process.
+#pragma once
+#include <windows.h>
+
+namespace window_order {
+
+class Stack {
+ public:
+  // Notes the order of the windows a person can bring in front, top first.
+  void Note();
+  // The first of the noted windows still there that can take the
+  // activation; 0 when that is `front` (the window the display chose) or
+  // none is left.
+  HWND OnTop(HWND front) const;
+
+ private:
+  static const int kMax = 32;
+  HWND windows_[kMax] = {};
+  int count_ = 0;
+};
+
+}  // namespace window_order
