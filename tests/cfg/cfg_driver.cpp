@@ -298,32 +298,16 @@ std::wstring Cfg::MenuButtonText(int index) const {
   return text;
 }
 
-bool Cfg::InFront() const {
-  // The taskbar shows the Done button for the window in front when that is
-  // a dialog that asked for it, as the sheet does; and the shell shows the
-  // menu bar of the window in front.
-  HWND taskbar = handheld_screen::Find(shell_meeting::kTaskBarClass);
-  DWORD_PTR state = 0;
-  if (!taskbar ||
-      !SendMessageTimeoutW(taskbar, taskbar::kQueryState, 0, 0, SMTO_NORMAL, kAnswerMs, &state))
-    return false;
-  const LRESULT kReady = taskbar::kShown | taskbar::kDoneShown;
-  HWND bar = handheld_screen::FindOf(processId_, shell_meeting::kMenuBarClass);  // shown only
-  RECT r = ScreenRect(bar);
-  return (static_cast<LRESULT>(state) & kReady) == kReady && Visible(sheet_) && Visible(bar) &&
-         r.right > r.left;
-}
-
 void Cfg::TapMenu(int button) {
-  // Tapped once a person would see the button: the sheet in front with its
-  // menu bar. A sheet that has shown its rows may still be behind the
-  // window that had the front before; a tap then lands on that window.
-  bool inFront = false;
-  for (DWORD start = GetTickCount(); !(inFront = InFront()); Sleep(20))
-    if (GetTickCount() - start > kMenuBarMs) break;
-  if (!inFront) ADD_FAILURE() << "Cfg's sheet did not come to the front with its menu bar";
+  // A tap before the bar shows lands on whatever lies there: the shell shows
+  // it only once the sheet is in front, which a sheet that has shown its
+  // rows may not be yet (the Today screen stays in front a while longer on
+  // a loaded handheld).
   HWND menuBar = MenuBar();
-  if (!menuBar) return;
+  if (!menuBar) {
+    ADD_FAILURE() << "Cfg's menu bar did not show: its sheet is not in front";
+    return;
+  }
   // The buttons share the bar's width, apply on the left, cancel on the right.
   RECT bar = ScreenRect(menuBar);
   int half = (bar.right - bar.left) / 2;

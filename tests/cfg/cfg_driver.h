@@ -86,10 +86,8 @@ class Cfg {
   HWND MenuBar() const;
   int MenuButtonCount() const;
   std::wstring MenuButtonText(int index) const;
-  // The sheet is in front: the taskbar shows its Done button, its menu bar
-  // is shown.
-  bool InFront() const;
-  // Tap "Применить" or "Отмена" once the sheet is in front.
+  // Tap "Применить" or "Отмена" once the menu bar shows (the sheet is in
+  // front); a bar that never shows fails the test.
   void TapApply();
   void TapCancel();
   // The round "ok" of the taskbar, once the taskbar shows it.

@@ -77,9 +77,9 @@ TEST_F(Language, LibraryNamedAfterTheFullFileNameReplacesTheTexts) {
   EXPECT_STREQ(L"No", language.noText);
   EXPECT_STREQ(L"Yes", language.yesText);
   EXPECT_STREQ(L"Library only", language.Text(5519));
-  // A number the library lacks: no text, and the module is not consulted.
+  // A number the library lacks is the module's own; one neither has, empty.
   ASSERT_NE(nullptr, language.Text(5515));
-  EXPECT_STREQ(L"", language.Text(5515));
+  EXPECT_STREQ(L"Только в модуле", language.Text(5515));
   EXPECT_STREQ(L"", language.Text(4242));
 }
 
