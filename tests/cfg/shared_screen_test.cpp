@@ -248,6 +248,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
       EXPECT_EQ(WaitForSingleObject(process, kSeenMs), WAIT_OBJECT_0);
       CloseHandle(process);
     }
+    // The person presses the button again once the Today screen is back.
+    EXPECT_TRUE(WaitUntil([] { return TaskBarTitle() == L"Today"; }));
   }
 }
 
