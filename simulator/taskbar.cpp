@@ -18,6 +18,7 @@ namespace {
 
 const UINT_PTR kFollowTimer = 1;
 const UINT kFollowMs = 100;
+const int kUndecidedRounds = 10;  // rounds of kFollowMs
 
 class TaskBar {
  public:
@@ -45,6 +46,8 @@ class TaskBar {
   HWND today_ = nullptr;
   HWINEVENTHOOK foregroundHook_ = nullptr;
   HWND followed_ = nullptr;
+  bool followedOwned_ = false;
+  int undecidedRounds_ = 0;
   UINT notice_ = 0;
   int width_ = 0, height_ = 0;
   bool shown_ = false;
@@ -114,8 +117,21 @@ HWND TaskBar::Followed() {
 
 void TaskBar::Follow() {
   HWND followed = Followed();
-  if (followed != followed_ && followed_ && !IsWindow(followed_)) followed = FrontAfterClose(followed);
+  // A dialog that closes hands the front back to its owner, as the display
+  // does; only a program's own window closing leaves the choice open. Until
+  // the display has made its choice (no window in front for a moment) the
+  // shell waits a few rounds: a choice made after its own would win.
+  if (followed != followed_ && followed_ && !followedOwned_ && !IsWindow(followed_)) {
+    HWND foreground = GetForegroundWindow();
+    if ((!foreground || foreground == window_) && undecidedRounds_ < kUndecidedRounds) {
+      ++undecidedRounds_;
+      return;
+    }
+    followed = FrontAfterClose(followed);
+  }
+  undecidedRounds_ = 0;
   order_.Note();
+  followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
@@ -222,7 +238,7 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
 // The Today screen over every program, in front: activating it alone
 // leaves it under the programs' windows here.
 void TaskBar::BringToday() {
-  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(today_);
 }
 

@@ -95,7 +95,8 @@ DWORD Number(const wchar_t* text, DWORD fallback) {
 }
 
 // The screen once more, in a process that reads the metrics just written; it
-// inherits the desktop. Answers its exit code, for whoever waits for ours.
+// inherits the desktop, and this one ends at once, so that the handheld has
+// one Today screen process as ever.
 int StartAgain() {
   const wchar_t flag[] = L" /again";
   const wchar_t* own = GetCommandLineW();
@@ -111,11 +112,8 @@ int StartAgain() {
   HeapFree(GetProcessHeap(), 0, line);
   if (!started) return 1;
   CloseHandle(pi.hThread);
-  WaitForSingleObject(pi.hProcess, INFINITE);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
   CloseHandle(pi.hProcess);
-  return static_cast<int>(code);
+  return 0;
 }
 
 int RunShell(HINSTANCE instance, DWORD refreshMs, bool noPointer) {

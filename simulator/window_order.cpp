@@ -6,13 +6,17 @@ namespace {
 
 const int kMaxWindows = 512;
 
-// A visible, enabled top-level window that takes the activation: no tool or
-// no-activate window of the shell (taskbar, input panel, menu bars).
-bool CanComeInFront(HWND window) {
-  if (!IsWindow(window) || !IsWindowVisible(window) || !IsWindowEnabled(window)) return false;
+// A visible top-level window of a program, owned by none: no tool or
+// no-activate window of the shell (taskbar, input panel, menu bars), no
+// dialog (it goes with its owner).
+bool Listed(HWND window) {
+  if (!IsWindow(window) || !IsWindowVisible(window)) return false;
   LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
   return !(ex & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) && !GetWindow(window, GW_OWNER);
 }
+
+// Noted while a dialog held it disabled, it may take the activation now.
+bool CanComeInFront(HWND window) { return Listed(window) && IsWindowEnabled(window); }
 
 }  // namespace
 
@@ -20,13 +24,18 @@ void Stack::Note() {
   count_ = 0;
   HWND window = GetTopWindow(nullptr);
   for (int i = 0; window && i < kMaxWindows && count_ < kMax; ++i, window = GetWindow(window, GW_HWNDNEXT))
-    if (CanComeInFront(window)) windows_[count_++] = window;
+    if (Listed(window)) windows_[count_++] = window;
 }
 
 HWND Stack::OnTop(HWND front) const {
+  // The window the display chose, or the owner of the dialog it chose. A
+  // window that was not there at the last look (a program just started) is
+  // the new front, whatever lay on top before.
+  HWND root = GetAncestor(front, GA_ROOTOWNER);
+  HWND top = nullptr;
   for (int i = 0; i < count_; ++i) {
-    if (windows_[i] == front) return nullptr;
-    if (CanComeInFront(windows_[i])) return windows_[i];
+    if (windows_[i] == front || windows_[i] == root) return top;
+    if (!top && CanComeInFront(windows_[i])) top = windows_[i];
   }
   return nullptr;
 }

@@ -12,8 +12,8 @@ class Stack {
   // Notes the order of the windows a person can bring in front, top first.
   void Note();
   // The first of the noted windows still there that can take the
-  // activation; 0 when that is `front` (the window the display chose) or
-  // none is left.
+  // activation and lay above `front`, the window the display chose; 0 when
+  // none did, or `front` was not among them.
   HWND OnTop(HWND front) const;
 
  private:

@@ -201,7 +201,7 @@ class SharedScreenTest : public CfgTest {
     return {(box.left + box.right) / 2, Bar() / 2};
   }
 
-  static bool WaitForApplies(DWORD count, DWORD timeoutMs = 5000) {
+  static bool WaitForApplies(DWORD count, DWORD timeoutMs = kSeenMs) {
     for (DWORD start = GetTickCount(); Setting(L"Apl", 0) != count; Sleep(20))
       if (GetTickCount() - start > timeoutMs) return false;
     return true;
@@ -248,6 +248,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
       EXPECT_EQ(WaitForSingleObject(process, kSeenMs), WAIT_OBJECT_0);
       CloseHandle(process);
     }
+    // The person presses the button again once the Today screen is back.
+    EXPECT_TRUE(WaitUntil([] { return TaskBarTitle() == L"Today"; }));
   }
 }
 
@@ -267,8 +269,8 @@ TEST_P(SharedScreenTest, AValueEditorHoldsItsSheet) {
   EXPECT_FALSE(TaskBarState() & taskbar::kDoneShown) << "no ok for the sheet under its editor";
   Shot("shared_editor_over_sheet");
   DWORD applies = Setting(L"Apl", 0);
-  cfg.TapCancel();
-  cfg.TapApply();
+  handheld_screen::Tap(BarRight().x, BarRight().y);  // "Отмена"
+  handheld_screen::Tap(BarLeft().x, BarLeft().y);    // "Применить"
   // A tap the editor takes comes after whatever the bar posted.
   Cfg::TapControl(editor, IDC_COLOR_TEXT);
   EXPECT_TRUE(cfg.Running());
@@ -333,9 +335,10 @@ TEST_P(SharedScreenTest, APopupReloadLeavesTheProgramInUseInFront) {
   // screen under it.
   RECT p = {};
   GetWindowRect(popup, &p);
-  EXPECT_TRUE(WaitUntil([&] { return TaskBarTitle() != L"Lumora"; }));
-  EXPECT_EQ(TopAt((p.left + p.right) / 2, (p.top + p.bottom) / 2), popup) << StackText();
-  EXPECT_EQ(TaskBarTitle(), L"") << "the popup (it has no title) is the window in front";
+  // The popup has no title; the Today screen's is "Today".
+  EXPECT_TRUE(WaitUntil([&] {
+    return TopAt((p.left + p.right) / 2, (p.top + p.bottom) / 2) == popup && TaskBarTitle() == L"";
+  })) << "the popup is not the window in front\n" << StackText();
   Shot("shared_popup_after_cfg");
 }
 
