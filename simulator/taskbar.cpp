@@ -238,7 +238,7 @@ void TaskBar::OnStylusUp(LPARAM lParam) {
 // The Today screen over every program, in front: activating it alone
 // leaves it under the programs' windows here.
 void TaskBar::BringToday() {
-  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(today_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SetForegroundWindow(today_);
 }
 

@@ -201,7 +201,7 @@ class SharedScreenTest : public CfgTest {
     return {(box.left + box.right) / 2, Bar() / 2};
   }
 
-  static bool WaitForApplies(DWORD count, DWORD timeoutMs = 5000) {
+  static bool WaitForApplies(DWORD count, DWORD timeoutMs = kSeenMs) {
     for (DWORD start = GetTickCount(); Setting(L"Apl", 0) != count; Sleep(20))
       if (GetTickCount() - start > timeoutMs) return false;
     return true;
@@ -248,6 +248,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
       EXPECT_EQ(WaitForSingleObject(process, kSeenMs), WAIT_OBJECT_0);
       CloseHandle(process);
     }
+    // The person presses the button again once the Today screen is back.
+    EXPECT_TRUE(WaitUntil([] { return TaskBarTitle() == L"Today"; }));
   }
 }
 

@@ -6,6 +6,10 @@
 #include "tests/support/handheld_screen.h"
 #include "view/view_settings.h"
 
+#include <stdio.h>
+
+#include <string>
+
 namespace whole {
 
 namespace {
@@ -55,10 +59,18 @@ Ending Close(cfg_driver::Cfg& cfg, bool shown) {
   if (!cfg.process()) return e;
   long code = cfg.WaitForExit(30000);
   if (cfg.Running()) {
-    // What a person saw then, for whoever reads the failure.
+    // What a person saw then, and whether the sheet had ended (the program
+    // then did not end after it) or is still there (the Cancel missed it),
+    // for whoever reads the failure.
+    std::wstring name = L"cfg_still_running_" + std::to_wstring(GetTickCount());
     today_screen::Image shot;
-    if (handheld_screen::Grab(&shot))
-      shot.Save((L"cfg_still_running_" + std::to_wstring(GetTickCount())).c_str());
+    if (handheld_screen::Grab(&shot)) shot.Save(name.c_str());
+    HWND sheet = cfg.sheet();
+    const char* state = !IsWindow(sheet)                                  ? "gone"
+                        : (GetWindowLongW(sheet, GWL_STYLE) & WS_VISIBLE) ? "shown"
+                                                                          : "hidden";
+    printf("Cfg still running after Cancel: its sheet %s; the screen in shots\\%ls.png\n", state,
+           name.c_str());
     e.outcome = Outcome::Hung;
     return e;
   }
