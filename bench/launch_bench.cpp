@@ -12,6 +12,9 @@
 // timed for; a run that did not do it fails the line:
 //   --panel  it changed the handheld's panel level
 //   --rows   its window holds a list whose rows are filled
+// With --desktop NAME both programs run on that desktop (the caller gives it
+// the handheld's screen size), where a full-screen window has the size it
+// has on the device rather than the whole X screen.
 #include <windows.h>
 #include <psapi.h>
 
@@ -100,6 +103,9 @@ double PeakBytes(HANDLE process) {
   return static_cast<double>(counters.PeakWorkingSetSize);
 }
 
+// The desktop the programs start on; empty for the caller's own.
+std::wstring g_desktop;
+
 Run Start(const std::wstring& program, const std::wstring& args, bool untilWindow,
           Check check) {
   DWORD levelBefore = check == kPanel ? PanelLevel() : 0;
@@ -108,6 +114,9 @@ Run Start(const std::wstring& program, const std::wstring& args, bool untilWindo
   buffer.push_back(0);
   STARTUPINFOW si = {};
   si.cb = sizeof(si);
+  std::vector<wchar_t> desktop(g_desktop.begin(), g_desktop.end());
+  desktop.push_back(0);
+  if (!g_desktop.empty()) si.lpDesktop = desktop.data();
   PROCESS_INFORMATION pi = {};
   LARGE_INTEGER f, a, b;
   QueryPerformanceFrequency(&f);
@@ -156,7 +165,11 @@ int wmain(int argc, wchar_t** argv) {
       check = kPanel;
     else if (option == L"--rows")
       check = kRows;
-    else if (option == L"--memory" && argc > 2) {
+    else if (option == L"--desktop" && argc > 2) {
+      g_desktop = argv[2];
+      --argc;
+      ++argv;
+    } else if (option == L"--memory" && argc > 2) {
       memoryName = argv[2];
       --argc;
       ++argv;
@@ -164,9 +177,17 @@ int wmain(int argc, wchar_t** argv) {
       argc = 0;
   }
   if (argc != 6 || (!memoryName.empty() && !untilWindow)) {
-    fwprintf(stderr, L"usage: launch_bench [--window [--memory NAME]] [--panel|--rows] NAME RUNS "
-                     L"PROGRAM ARGS BASELINE\n");
+    fwprintf(stderr, L"usage: launch_bench [--window [--memory NAME]] [--panel|--rows] "
+                     L"[--desktop NAME] NAME RUNS PROGRAM ARGS BASELINE\n");
     return 2;
+  }
+  // On the programs' desktop itself, so that their windows are found there.
+  if (!g_desktop.empty()) {
+    HDESK desktop = CreateDesktopW(g_desktop.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (!desktop || !SetThreadDesktop(desktop)) {
+      fwprintf(stderr, L"%ls: no desktop %ls\n", argv[1], g_desktop.c_str());
+      return 1;
+    }
   }
   int runs = std::max(1, std::min(1000, _wtoi(argv[2])));
   std::vector<double> measured, baseline, measuredPeak, baselinePeak;
