@@ -120,8 +120,11 @@ void TaskBar::Follow() {
   // A dialog that closes hands the front back to its owner, as the display
   // does; only a program's own window closing leaves the choice open. Until
   // the display has made its choice (no window in front for a moment) the
-  // shell waits a few rounds: a choice made after its own would win.
-  if (followed != followed_ && followed_ && !followedOwned_ && !IsWindow(followed_)) {
+  // shell waits a few rounds: a choice made after its own would win. A
+  // window that is hidden counts as closing: a modal sheet's end hides it at
+  // once and destroys it only later, and the display's choice falls between.
+  bool gone = followed_ && (!IsWindow(followed_) || !IsWindowVisible(followed_));
+  if (followed != followed_ && gone && !followedOwned_) {
     HWND foreground = GetForegroundWindow();
     if ((!foreground || foreground == window_) && undecidedRounds_ < kUndecidedRounds) {
       ++undecidedRounds_;
