@@ -204,7 +204,7 @@ void Panel::OnStylusUp(LPARAM lParam) {
   screen_input::Type(text, false);
 }
 
-HWND Panel::Create(HINSTANCE instance, HWND today) {
+HWND Panel::Create(HINSTANCE instance, HWND /*today*/) {
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   shell_bars::Box area = shell_bars::SipArea(screenWidth, screenHeight);
   width_ = area.right - area.left;
@@ -217,8 +217,10 @@ HWND Panel::Create(HINSTANCE instance, HWND today) {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = shell_meeting::kSipClass;
   if (!RegisterClassW(&wc)) return nullptr;
+  // Owned by no window, as the taskbar: the display lifts an owner with its
+  // owned windows, and the panel restacks itself on every foreground change.
   if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, shell_meeting::kSipClass, L"", WS_POPUP,
-                       area.left, area.top, width_, height_, today, nullptr, instance, this))
+                       area.left, area.top, width_, height_, nullptr, nullptr, instance, this))
     return nullptr;
   SetTimer(window_, kRaiseTimer, kRaiseMs, nullptr);
   Set(StateSaysUp(), false);

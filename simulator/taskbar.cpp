@@ -283,8 +283,11 @@ HWND TaskBar::Create(HINSTANCE instance, HWND today) {
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = shell_meeting::kTaskBarClass;
   if (!RegisterClassW(&wc)) return nullptr;
+  // Owned by no window: the display lifts an owner with its owned windows,
+  // and the bar shows itself again on every foreground change, which carried
+  // the Today screen over the programs and under a tap on their menu bars.
   if (!CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, shell_meeting::kTaskBarClass, L"", WS_POPUP, 0,
-                       0, width_, height_, today, nullptr, instance, this))
+                       0, width_, height_, nullptr, nullptr, instance, this))
     return nullptr;
   instance_ = this;
   Follow();
