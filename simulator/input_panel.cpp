@@ -17,7 +17,7 @@ const UINT kNoticeWaitMs = 1000;  // per window: a hung program holds nobody up
 
 class Panel {
  public:
-  HWND Create(HINSTANCE instance, HWND today);
+  HWND Create(HINSTANCE instance);
   void Set(bool up, bool store);
   bool Up() const { return up_; }
 
@@ -204,7 +204,7 @@ void Panel::OnStylusUp(LPARAM lParam) {
   screen_input::Type(text, false);
 }
 
-HWND Panel::Create(HINSTANCE instance, HWND /*today*/) {
+HWND Panel::Create(HINSTANCE instance) {
   int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
   shell_bars::Box area = shell_bars::SipArea(screenWidth, screenHeight);
   width_ = area.right - area.left;
@@ -229,7 +229,7 @@ HWND Panel::Create(HINSTANCE instance, HWND /*today*/) {
 
 }  // namespace
 
-HWND Create(HINSTANCE instance, HWND today) { return g_panel.Create(instance, today); }
+HWND Create(HINSTANCE instance) { return g_panel.Create(instance); }
 
 void Toggle() { g_panel.Set(!g_panel.Up(), true); }
 

@@ -18,9 +18,9 @@ namespace input_panel {
 const UINT kFollowState = WM_APP + 20;  // post: the device state changed
 const UINT kNoticeCount = WM_APP + 21;  // -> notices sent since start
 
-// Creates the panel for the Today window, which owns it; it comes up at
-// once when the device state says it is up.
-HWND Create(HINSTANCE instance, HWND today);
+// Creates the panel, owned by no window (see input_panel.cpp); it comes up
+// at once when the device state says it is up.
+HWND Create(HINSTANCE instance);
 // The taskbar's button: up when down, down when up (the device state too).
 void Toggle();
 

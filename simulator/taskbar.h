@@ -17,7 +17,8 @@ namespace taskbar {
 const UINT kQueryState = WM_APP + 1;
 const LRESULT kShown = 1, kStartShown = 2, kSipShown = 4, kDoneShown = 8;
 
-// Creates the taskbar for the Today window, which owns it (it ends with it).
+// Creates the taskbar for the Today window (which it follows and brings
+// back), owned by no window (see taskbar.cpp).
 HWND Create(HINSTANCE instance, HWND today);
 
 }  // namespace taskbar

@@ -408,8 +408,9 @@ int TodayScreen::Run(HINSTANCE instance, DWORD refreshMs) {
   if (!CreateWindowExW(0, kWindowClass, L"Today", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width_,
                        height_, nullptr, nullptr, instance, this))
     return 1;
-  taskbar::Create(instance, window_);  // over the title strip; ends with the screen
-  input_panel::Create(instance, window_);  // above the menu bars; ends with the screen
+  // Both end with the screen's process, whose loop ends with this window.
+  taskbar::Create(instance, window_);  // over the title strip
+  input_panel::Create(instance);       // above the menu bars
 
   // Reload notices posted to the desktop window reach us through this hook,
   // which also keeps the program icon off every caption (caption_style.h).
