@@ -32,6 +32,7 @@ class TaskBar {
   HWND Followed();
   void Follow();
   HWND FrontAfterClose(HWND chosen);
+  void KeepTodayInPlace(HWND followed);
   void Show(bool shown);
   LRESULT State() const;
   void OnPaint();
@@ -133,6 +134,7 @@ void TaskBar::Follow() {
     followed = FrontAfterClose(followed);
   }
   undecidedRounds_ = 0;
+  KeepTodayInPlace(followed);
   order_.Note();
   followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
@@ -169,6 +171,16 @@ HWND TaskBar::FrontAfterClose(HWND chosen) {
   SetWindowPos(top, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(top);
   return top;
+}
+
+// The Today screen stays where it lay while a program is in front: the
+// display lifts it over the programs when it bares it for a moment (a
+// program's bar or window hidden over it), and a tap meant for the program
+// would land on it.
+void TaskBar::KeepTodayInPlace(HWND followed) {
+  if (followed == today_) return;
+  HWND above = order_.RisenOver(today_);
+  if (above) SetWindowPos(today_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Back on top of every window, topmost ones included, whenever it shows or

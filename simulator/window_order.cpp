@@ -40,4 +40,25 @@ HWND Stack::OnTop(HWND front) const {
   return nullptr;
 }
 
+namespace {
+
+// Whether `lower` lies under `upper` in the window order now.
+bool Under(HWND lower, HWND upper) {
+  HWND window = GetWindow(upper, GW_HWNDNEXT);
+  for (int i = 0; window && i < kMaxWindows; ++i, window = GetWindow(window, GW_HWNDNEXT))
+    if (window == lower) return true;
+  return false;
+}
+
+}  // namespace
+
+HWND Stack::RisenOver(HWND window) const {
+  int at = 0;
+  while (at < count_ && windows_[at] != window) ++at;
+  if (at == count_) return nullptr;
+  for (int i = at - 1; i >= 0; --i)
+    if (Listed(windows_[i]) && Under(windows_[i], window)) return windows_[i];
+  return nullptr;
+}
+
 }  // namespace window_order

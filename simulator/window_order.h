@@ -15,6 +15,10 @@ class Stack {
   // activation and lay above `front`, the window the display chose; 0 when
   // none did, or `front` was not among them.
   HWND OnTop(HWND front) const;
+  // The lowest of the noted windows that lay above `window` and lies under
+  // it now, or 0. The display lifts a window it bares for a moment (a bar or
+  // a window hidden over it) over every window overlapping that place.
+  HWND RisenOver(HWND window) const;
 
  private:
   static const int kMax = 32;
