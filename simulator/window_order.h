@@ -1,7 +1,8 @@
 // What comes in front when the window in front closes, as on a device: the
 // window lying on top of those left. The display here hands the activation
 // to the window under the closed one instead (the Today screen under Cfg,
-// raised over a popup that lay above it). Runs in the taskbar's process.
+// raised over a popup that lay above it). Also which window the display
+// lifted over others without anyone asking. Runs in the taskbar's process.
 #pragma once
 #include <windows.h>
 
