@@ -23,6 +23,7 @@ const int kUndecidedRounds = 10;  // rounds of kFollowMs
 class TaskBar {
  public:
   HWND Create(HINSTANCE instance, HWND today);
+  static void OnTodayRepainted();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -183,6 +184,14 @@ void TaskBar::KeepTodayInPlace(HWND followed) {
   if (above) SetWindowPos(today_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Between the bar's looks at the screen: only the Today screen's place,
+// against the order noted at the last look.
+void TaskBar::OnTodayRepainted() {
+  TaskBar* bar = instance_;
+  if (!bar || !bar->window_ || GetForegroundWindow() == bar->today_) return;
+  bar->KeepTodayInPlace(bar->followed_);
+}
+
 // Back on top of every window, topmost ones included, whenever it shows or
 // the foreground changes. The display stacks a window anew only as it is
 // shown, and puts each new program's window on top; so the bar shows itself
@@ -316,5 +325,7 @@ HWND Create(HINSTANCE instance, HWND today) {
   static TaskBar bar;
   return bar.Create(instance, today);
 }
+
+void TodayRepainted() { TaskBar::OnTodayRepainted(); }
 
 }  // namespace taskbar
