@@ -63,7 +63,7 @@ void SignalSettingsChange() {
   }
   HANDLE block;
   if (volatile LONG* shared = MapSharedCount(&block)) {
-    InterlockedIncrement(shared);
+    InterlockedIncrement(const_cast<LONG*>(shared));  // older platforms take a plain pointer
     UnmapSharedCount(block, shared);
   }
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, kSettingsEventName);
