@@ -32,6 +32,28 @@ struct Reader {
   ~Reader() { CloseSettingsEvent(&state); }
 };
 
+bool EventSet() {
+  HANDLE e = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
+  if (!e) return false;
+  bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
+  CloseHandle(e);
+  return set;
+}
+
+// One apply, taken first by `first`, which resets the event: each reader
+// reloads it once.
+void ApplyReachesBoth(Reader& first, Reader& second) {
+  SignalSettingsChange();
+  EXPECT_TRUE(EventSet());
+  EXPECT_TRUE(first.Poll());
+  EXPECT_FALSE(EventSet()) << "reset by the reader that reloaded";
+  EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(first.Poll()) << "one apply, one reload";
+    EXPECT_FALSE(second.Poll());
+  }
+}
+
 class SettingsEventCase : public ::testing::Test {
  protected:
   SettingsEventCase() {
@@ -53,13 +75,6 @@ class SettingsEventCase : public ::testing::Test {
   }
   static void SetCount(DWORD count) {
     handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Apl", count);
-  }
-  static bool EventSet() {
-    HANDLE e = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
-    if (!e) return false;
-    bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
-    CloseHandle(e);
-    return set;
   }
   static DWORD Count() {
     DWORD v = 0xDEADBEEF;
@@ -102,17 +117,7 @@ TEST_P(SettingsEvent, OneApplyReachesBothReadersWhicheverResetsFirst) {
     popup.Start();
     EXPECT_FALSE(item.Poll()) << "nothing applied yet";
     EXPECT_FALSE(popup.Poll());
-    SignalSettingsChange();
-    EXPECT_TRUE(EventSet());
-    Reader& first = itemFirst ? item : popup;
-    Reader& second = itemFirst ? popup : item;
-    EXPECT_TRUE(first.Poll());
-    EXPECT_FALSE(EventSet()) << "reset by the reader that reloaded";
-    EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_FALSE(item.Poll()) << "one apply, one reload";
-      EXPECT_FALSE(popup.Poll());
-    }
+    ApplyReachesBoth(itemFirst ? item : popup, itemFirst ? popup : item);
     EXPECT_EQ(1, item.reloads);
     EXPECT_EQ(1, popup.reloads);
   }
@@ -297,16 +302,8 @@ TEST_F(SharedCount, ReadersWithAndWithoutItBothHearEveryApplyWhicheverResetsFirs
   blockReader.Start();
   ASSERT_EQ(nullptr, keyReader.state.sharedCount);
   ASSERT_NE(nullptr, blockReader.state.sharedCount);
-  for (bool blockFirst : {true, false, true}) {
-    SignalSettingsChange();
-    Reader& first = blockFirst ? blockReader : keyReader;
-    Reader& second = blockFirst ? keyReader : blockReader;
-    EXPECT_TRUE(first.Poll());
-    EXPECT_FALSE(EventSet());
-    EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
-    EXPECT_FALSE(first.Poll());
-    EXPECT_FALSE(second.Poll());
-  }
+  for (bool blockFirst : {true, false, true})
+    ApplyReachesBoth(blockFirst ? blockReader : keyReader, blockFirst ? keyReader : blockReader);
   EXPECT_EQ(3, keyReader.reloads);
   EXPECT_EQ(3, blockReader.reloads);
 }
