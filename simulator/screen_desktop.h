@@ -10,10 +10,10 @@ namespace today {
 // (screen_input::JoinHandheld).
 bool ScreenDesktopSize(int* width, int* height);
 
-// Ends every program with a window on the handheld's screen but the
-// desktop's own process and the caller: each is asked to close its window,
-// then ended. Writes their image names, separated by spaces, into names
-// (names units); answers how many were ended.
+// Ends every program with a window on the handheld's screen (the calling
+// thread's desktop) but the desktop's own process and the caller: each is
+// asked to close its window, then ended. Writes their image names,
+// separated by spaces, into names (names units); answers how many were ended.
 int EndScreenPrograms(wchar_t* names, size_t units);
 
 }  // namespace today

@@ -93,8 +93,10 @@ bool OtherSize(const wchar_t* size) {
 int Stop(const wchar_t* size) {
   HDESK home = GetThreadDesktop(GetCurrentThreadId());
   HWND screen = FindScreen(0);
-  if (screen) today::CloseWindowProcess(screen);
+  // Measured while the Today screen still holds its desktop: a desktop left
+  // by its last program ends a moment later.
   bool other = OtherSize(size);
+  if (screen) today::CloseWindowProcess(screen);
   if (other) {
     wchar_t names[512];
     today::EndScreenPrograms(names, 512);
