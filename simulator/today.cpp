@@ -13,7 +13,8 @@
 //                             another size than WxH ends with every program
 //                             on it, their names on stdout (exit 0: no screen
 //                             runs now, 2: other programs still run on it,
-//                             3: a screen of another size ended, 4: it did not)
+//                             3: programs on a screen of another size were
+//                             ended with it, 4: that screen did not end)
 //   today.exe /options N      open the options dialog of item N (from 0)
 //
 // The screen's resolution and system metrics are the device's for its size
@@ -41,7 +42,7 @@ namespace {
 
 // What /stop answers besides 0 (no screen runs now).
 const int kOthersRun = 2;        // other programs still run on the screen
-const int kEndedOtherSize = 3;   // a screen of another size ended with its programs
+const int kEndedOtherSize = 3;   // programs ended with a screen of another size
 const int kOtherSizeStays = 4;   // a screen of another size did not end
 
 bool ScreenReady() {
@@ -97,15 +98,16 @@ int Stop(const wchar_t* size) {
   // by its last program ends a moment later.
   bool other = OtherSize(size);
   if (screen) today::CloseWindowProcess(screen);
+  int ended = 0;
   if (other) {
     wchar_t names[512];
-    today::EndScreenPrograms(names, 512);
-    wprintf(L"%ls\n", names);
+    ended = today::EndScreenPrograms(names, 512);
+    if (ended) wprintf(L"%ls\n", names);
     fflush(stdout);
   }
   SetThreadDesktop(home);
   if (!screen && !other) return 0;
-  if (DesktopEnded()) return other ? kEndedOtherSize : 0;
+  if (DesktopEnded()) return ended ? kEndedOtherSize : 0;
   return other ? kOtherSizeStays : kOthersRun;
 }
 
