@@ -242,7 +242,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
     EXPECT_EQ(handheld_screen::Find(kPopupClass), popup);
     // The second press of the button closes the popup.
     handheld_screen::Key(L"app1");
-    EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, kSeenMs));
+    EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, kSeenMs))
+        << "the second press left the popup; the screen:\n" << StackText();
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, popupProcess);
     if (process) {
       EXPECT_EQ(WaitForSingleObject(process, kSeenMs), WAIT_OBJECT_0);
