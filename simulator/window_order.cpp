@@ -20,6 +20,16 @@ bool CanComeInFront(HWND window) { return Listed(window) && IsWindowEnabled(wind
 
 }  // namespace
 
+bool AboveOthers(HWND window) {
+  DWORD self = GetCurrentProcessId();
+  HWND above = GetTopWindow(nullptr);
+  for (int i = 0; above && above != window && i < kMaxWindows; ++i, above = GetWindow(above, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    if (IsWindowVisible(above) && GetWindowThreadProcessId(above, &process) && process != self) return false;
+  }
+  return true;
+}
+
 void Stack::Note() {
   count_ = 0;
   HWND window = GetTopWindow(nullptr);
