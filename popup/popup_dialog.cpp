@@ -146,13 +146,14 @@ void PopupDialog::FollowLevel() {
   Repaint();
 }
 
-// Closes on the tick after the count reached 0.
+// Closes on the tick after the count reached 0, once the seconds have
+// passed since the count started again.
 void PopupDialog::CountDown() {
   if (!Popup.settings.autoCloseSeconds) return;
-  if (Popup.closeCountdown == 0)
-    EndDialog(hwnd, IDCANCEL);
-  else
+  if (Popup.closeCountdown != 0)
     --Popup.closeCountdown;
+  else if (CloseWaitOver(GetTickCount() - Popup.countdownStart, Popup.settings.autoCloseSeconds))
+    EndDialog(hwnd, IDCANCEL);
 }
 
 void PopupDialog::OnStylus(UINT message, LPARAM lParam) {

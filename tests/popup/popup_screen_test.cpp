@@ -152,6 +152,30 @@ TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
   }
 }
 
+// A busy handheld takes input before timer messages: a tick that fell due
+// while the popup could not run comes after the stylus that waited with it,
+// and must not count as one after it.
+TEST_F(PopupClose, ATickDueBeforeATapTakenLateCountsNotAfterIt) {
+  SetSetting(L"Pop_Hide", 1);
+  ASSERT_NE(nullptr, StartPopup());
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(popup, nullptr));
+  ASSERT_NE(nullptr, thread);
+  ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread));
+  Sleep(700);  // at least one tick falls due meanwhile
+  RECT r = WindowRect(popup);
+  LPARAM beside = MAKELPARAM(r.right - r.left - 4, r.bottom - r.top - 4);  // beside the bar
+  PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, beside);
+  PostMessageW(popup, WM_LBUTTONUP, 0, beside);
+  DWORD before = GetTickCount();
+  ResumeThread(thread);
+  CloseHandle(thread);
+  handheld_screen::WaitGone(kPopupClass, 5000);
+  DWORD gone = GetTickCount() - before;
+  EXPECT_GE(gone, 1000u) << "a whole second from the tap";
+  EXPECT_LE(gone, 2600u);
+  EXPECT_EQ(0, WaitForExit());
+}
+
 TEST_F(PopupClose, ZeroSecondsStaysOpenUntilASecondStart) {
   SetSetting(L"Pop_Hide", 0);
   ASSERT_NE(nullptr, StartPopup());
