@@ -200,8 +200,22 @@ HWND Item(int index) {
 }
 int Selection() { return g_window ? static_cast<int>(Ask(today::kSelection)) : -1; }
 unsigned Refresh() { return static_cast<unsigned>(Ask(today::kStepRefresh)); }
-int GdiObjects() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 0)) : -1; }
-int KernelHandles() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 1)) : -1; }
+namespace {
+
+// The screen asks each of 64K values whether it names an object, one server
+// call each: seconds on a machine busy with other suites, so the answer is
+// waited for long, and none is -1 rather than a count of 0.
+int CountObjects(WPARAM kind) {
+  DWORD_PTR count = 0;
+  if (!g_window || !SendMessageTimeoutW(g_window, today::kProcessObjects, kind, 0, SMTO_NORMAL, 120000, &count))
+    return -1;
+  return static_cast<int>(count);
+}
+
+}  // namespace
+
+int GdiObjects() { return CountObjects(0); }
+int KernelHandles() { return CountObjects(1); }
 bool Repaint(int count) {
   return g_window && Ask(today::kRepaintItems, static_cast<WPARAM>(count), 0, 600000) == 1;
 }
