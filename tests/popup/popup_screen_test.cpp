@@ -129,11 +129,14 @@ TEST_F(PopupClose, AfterThreeTicksWithoutInput) {
   EXPECT_EQ(0, WaitForExit());
 }
 
-// Without input the popup closes 1.5 s after it opened; input at 0.9 s
-// moves the close to the third tick after it, 1 to 1.5 s later.
+// Without input the popup closes 2.5 s after it opened; input at 0.9 s
+// moves the close to the fifth tick after it, 2 to 2.5 s later. The input
+// must reach the popup before it closes itself: on a busy machine the
+// input tool takes a while to start.
 TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
-  SetSetting(L"Pop_Hide", 1);
+  SetSetting(L"Pop_Hide", 2);
   for (int byKey = 0; byKey < 2; ++byKey) {
+    SCOPED_TRACE(byKey ? "by key" : "by tap");
     ASSERT_NE(nullptr, StartPopup());
     Sleep(900);
     DWORD before = GetTickCount();
@@ -142,10 +145,11 @@ TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
       handheld_screen::Key(L"left");
     else
       TapPopup(r.right - r.left - 4, r.bottom - r.top - 4);  // beside the bar
-    handheld_screen::WaitGone(kPopupClass, 5000);
+    ASSERT_NE(nullptr, handheld_screen::FindAny(kPopupClass)) << "the input came after the popup had closed itself";
+    handheld_screen::WaitGone(kPopupClass, 10000);
     DWORD gone = GetTickCount() - before;
-    EXPECT_GE(gone, 950u) << (byKey ? "counted again from the key's release" : "from the tap");
-    EXPECT_LE(gone, 2600u);
+    EXPECT_GE(gone, 2000u) << (byKey ? "counted again from the key's release" : "from the tap");
+    EXPECT_LE(gone, 3600u);
     EXPECT_EQ(0, WaitForExit());
     CloseHandle(process);
     process = nullptr;
@@ -156,7 +160,7 @@ TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
 // while the popup could not run comes after the stylus that waited with it,
 // and must not count as one after it.
 TEST_F(PopupClose, ATickDueBeforeATapTakenLateCountsNotAfterIt) {
-  SetSetting(L"Pop_Hide", 1);
+  SetSetting(L"Pop_Hide", 2);
   ASSERT_NE(nullptr, StartPopup());
   HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(popup, nullptr));
   ASSERT_NE(nullptr, thread);
@@ -169,10 +173,10 @@ TEST_F(PopupClose, ATickDueBeforeATapTakenLateCountsNotAfterIt) {
   DWORD before = GetTickCount();
   ResumeThread(thread);
   CloseHandle(thread);
-  handheld_screen::WaitGone(kPopupClass, 5000);
+  handheld_screen::WaitGone(kPopupClass, 10000);
   DWORD gone = GetTickCount() - before;
-  EXPECT_GE(gone, 1000u) << "a whole second from the tap";
-  EXPECT_LE(gone, 2600u);
+  EXPECT_GE(gone, 2000u) << "two whole seconds from the tap";
+  EXPECT_LE(gone, 3600u);
   EXPECT_EQ(0, WaitForExit());
 }
 
