@@ -2,6 +2,7 @@
 // it: where it shows, what it draws, how it closes, what the keys and the
 // menu bar do, and how it follows an apply of the configuration program.
 #include "popup_fixture.h"
+#include "platform/shell_meeting.h"
 #include "tests/support/cfg_recorder.h"
 
 using namespace popuptest;
@@ -89,6 +90,32 @@ TEST_P(PopupOnScreen, AWindowLargerThanTheScreenKeepsItsTopLeftBelowTheTaskbar) 
   EXPECT_GT(CountColour(shot, title, kTitle), 20) << "the title can be read";
   EXPECT_EQ(0, StartAgain());
   EXPECT_EQ(0, WaitForExit());
+}
+
+// The torch hides the taskbar for itself; the bar shows again over the
+// popup, so a popup opened over the torch keeps its title below the bar.
+TEST_P(PopupOnScreen, AWindowLargerThanTheScreenStaysBelowTheTaskbarHiddenForTheWindowBefore) {
+  SkinFolder skin(L"huge");
+  ASSERT_TRUE(skin.Bitmap(L"left.bmp", 600, 700, 0xFFFF8000));
+  ASSERT_TRUE(skin.Bitmap(L"right.bmp", 600, 700, 0xFF004080));
+  ASSERT_TRUE(skin.Bitmap(L"sldr.bmp", 20, 700, 0xFFFFFFFF));
+  SetSettingText(L"Skn", L"huge");
+  HANDLE torch = handheld_screen::Start(std::wstring(handheld::kInstallFolder) + L"torch.exe", L"");
+  ASSERT_NE(nullptr, torch);
+  HWND torchWindow = handheld_screen::WaitFor(L"LumoraTorch");
+  EXPECT_NE(nullptr, torchWindow);
+  HWND bar = handheld_screen::FindAny(shell_meeting::kTaskBarClass);
+  ASSERT_NE(nullptr, bar);
+  for (DWORD start = GetTickCount(); (GetWindowLongW(bar, GWL_STYLE) & WS_VISIBLE) && GetTickCount() - start < 20000;)
+    Sleep(20);
+  EXPECT_FALSE(GetWindowLongW(bar, GWL_STYLE) & WS_VISIBLE) << "the torch hid the taskbar";
+  ASSERT_NE(nullptr, StartPopup());
+  EXPECT_EQ(screen.barHeight(), WindowRect(popup).top) << "the title below the bar's place";
+  EXPECT_EQ(0, StartAgain());
+  EXPECT_EQ(0, WaitForExit());
+  if (torchWindow) PostMessageW(torchWindow, WM_LBUTTONUP, 0, 0);
+  if (WaitForSingleObject(torch, 10000) != WAIT_OBJECT_0) TerminateProcess(torch, 9);
+  CloseHandle(torch);
 }
 
 TEST_P(PopupOnScreen, AnApplyReloadsTheSettingsAndReCentres) {
