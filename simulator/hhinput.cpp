@@ -4,6 +4,9 @@
 //   hhinput tap X Y                  stylus down and up at screen pixel X,Y
 //   hhinput drag X1 Y1 X2 Y2 [MS]    stylus down, moved over MS ms (200), up
 //   hhinput key NAME [hold MS]       left right up down enter app1..app4
+//   hhinput key NAME timers          a quick press; exit 16 + the timer
+//                                    messages the focus thread took while
+//                                    the key was down (up to 15)
 //   hhinput type TEXT                TEXT typed into the window with the focus
 //
 // Exit 0 once the input has been taken, 1 when the handheld's screen is not
@@ -28,7 +31,7 @@ const long kMaxPixel = 4096;
 const long kMaxMs = 60000;
 
 int Usage() {
-  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS] | type TEXT\n");
+  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS | timers] | type TEXT\n");
   return 2;
 }
 
@@ -56,10 +59,12 @@ int wmain(int argc, wchar_t** argv) {
     ok = Number(argv[2 + i], i < 4 ? -kMaxPixel : 0, i < 4 ? kMaxPixel : kMaxMs, &v[i]);
   WORD key = 0;
   long hold = 0;
+  bool countTimers = false;
   if (!_wcsicmp(command, L"key")) {
     key = argc >= 3 ? screen_input::KeyCode(argv[2]) : 0;
-    ok = key && (argc == 3 || (argc == 5 && !_wcsicmp(argv[3], L"hold") &&
-                               Number(argv[4], 0, kMaxMs, &hold)));
+    countTimers = argc == 4 && !_wcsicmp(argv[3], L"timers");
+    ok = key && (argc == 3 || countTimers ||
+                 (argc == 5 && !_wcsicmp(argv[3], L"hold") && Number(argv[4], 0, kMaxMs, &hold)));
   }
   if (!ok) return Usage();
   if (!screen_input::JoinHandheld()) {
@@ -75,9 +80,11 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   bool delivered = false;
-  if (key) delivered = screen_input::Key(key, static_cast<DWORD>(hold));
+  int timers = -1;
+  if (key) delivered = screen_input::Key(key, static_cast<DWORD>(hold), countTimers ? &timers : nullptr);
   else if (want == 2) delivered = screen_input::Tap(v[0], v[1]);
   else delivered = screen_input::Drag(v[0], v[1], v[2], v[3], static_cast<DWORD>(v[4]));
   screen_input::Leave();
-  return delivered ? 0 : 1;
+  if (!delivered || (countTimers && timers < 0)) return 1;
+  return countTimers ? 16 + (timers < 15 ? timers : 15) : 0;
 }
