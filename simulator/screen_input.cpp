@@ -266,7 +266,7 @@ bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
   return Mouse(x2, y2, MOUSEEVENTF_LEFTUP) && ok;
 }
 
-bool Key(WORD virtualKey, DWORD holdMs, int* timersWhileDown) {
+bool Key(WORD virtualKey, DWORD holdMs, HWND counted, int* timersWhileDown) {
   INPUT in[2] = {};
   in[0].type = INPUT_KEYBOARD;
   in[0].ki.wVk = virtualKey;
@@ -279,10 +279,11 @@ bool Key(WORD virtualKey, DWORD holdMs, int* timersWhileDown) {
   // program that repeats a held key on its timer gets the two back to back,
   // however long a busy machine takes to deliver each.
   // A key down across a tick of a program's timer may count as held at that
-  // tick; the caller learns how many timer messages its thread took.
+  // tick (its keyboard hook saw the down); the caller learns how many timer
+  // messages that program's thread took.
   if (!holdMs) {
     HWND target = KeyTarget();
-    Watched* watched = target && WatchLowLevel() ? WatchThreadOf(target) : nullptr;
+    Watched* watched = counted && WatchLowLevel() ? WatchThreadOf(counted) : nullptr;
     if (watched) Drain(watched->timers);
     g_pressTimers = watched ? watched->timers : nullptr;
     g_timersWhileDown = 0;

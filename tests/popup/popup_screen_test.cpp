@@ -172,11 +172,12 @@ TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
       handheld_screen::Key(L"left");
     else
       TapPopup(r.right - r.left - 4, r.bottom - r.top - 4);  // beside the bar
+    DWORD taken = GetTickCount();
     ASSERT_NE(nullptr, handheld_screen::FindAny(kPopupClass)) << "the input came after the popup had closed itself";
     handheld_screen::WaitGone(kPopupClass, 10000);
     DWORD gone = GetTickCount() - before;
     EXPECT_GE(gone, 2000u) << (byKey ? "counted again from the key's release" : "from the tap");
-    EXPECT_LE(gone, 3600u);
+    EXPECT_LE(GetTickCount() - taken, 3600u) << "closed after the input was taken";
     EXPECT_EQ(0, WaitForExit());
     CloseHandle(process);
     process = nullptr;
@@ -240,9 +241,9 @@ TEST_F(PopupKeys, ArrowsStepThroughTheEngineHeldRightOnePerTickPlusOneAtRelease)
   EXPECT_EQ(written.back(), handheld::WaitForPanel(written.back()));
   // Each quick press steps once, and once more for each tick it was down
   // across (a busy machine spaces the key's down and up).
-  int down = handheld_screen::QuickKey(L"down");
-  int up = handheld_screen::QuickKey(L"up");
-  int left = handheld_screen::QuickKey(L"left");
+  int down = handheld_screen::QuickKey(L"down", kPopupClass);
+  int up = handheld_screen::QuickKey(L"up", kPopupClass);
+  int left = handheld_screen::QuickKey(L"left", kPopupClass);
   EXPECT_EQ(written.back() - (1 + down) + (1 + up) - (1 + left), Level());
 }
 

@@ -170,9 +170,9 @@ void Key(const wchar_t* name, DWORD holdMs) {
   Input(std::wstring(L"key ") + name + L" hold " + std::to_wstring(holdMs));
 }
 
-int QuickKey(const wchar_t* name) {
+int QuickKey(const wchar_t* name, const wchar_t* timerClass) {
   if (!screen_input::KeyCode(name)) return -1;
-  std::wstring args = std::wstring(L"key ") + name + L" timers";
+  std::wstring args = std::wstring(L"key ") + name + L" timers " + timerClass;
   DWORD rc = RunInput(args);
   EXPECT_GE(rc, 16u) << "hhinput " << std::string(args.begin(), args.end()) << ": not delivered";
   return rc >= 16 && rc < 32 ? static_cast<int>(rc - 16) : -1;

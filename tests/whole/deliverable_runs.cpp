@@ -120,7 +120,7 @@ DWORD PopupKey(const wchar_t* key, const std::function<DWORD(int ticks)>& expect
   int held = 0;
   if (popup) {
     WaitForInputIdle(process, 3000);
-    held = handheld_screen::QuickKey(key);
+    held = handheld_screen::QuickKey(key, kPopupClass);
     if (held < 0) held = 0;
     seen = handheld::WaitForPanel(expected(held));
     PostMessageW(popup, WM_CLOSE, 0, 0);
