@@ -4,10 +4,6 @@
 //   hhinput tap X Y                  stylus down and up at screen pixel X,Y
 //   hhinput drag X1 Y1 X2 Y2 [MS]    stylus down, moved over MS ms (200), up
 //   hhinput key NAME [hold MS]       left right up down enter app1..app4
-//   hhinput key NAME timers CLASS    a quick press; exit 16 + the timer
-//                                    messages the thread of the window of
-//                                    CLASS took while the key was down
-//                                    (up to 15)
 //   hhinput type TEXT                TEXT typed into the window with the focus
 //
 // Exit 0 once the input has been taken, 1 when the handheld's screen is not
@@ -32,7 +28,7 @@ const long kMaxPixel = 4096;
 const long kMaxMs = 60000;
 
 int Usage() {
-  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS | timers CLASS] | type TEXT\n");
+  fwprintf(stderr, L"usage: hhinput tap X Y | drag X1 Y1 X2 Y2 [MS] | key NAME [hold MS] | type TEXT\n");
   return 2;
 }
 
@@ -60,12 +56,10 @@ int wmain(int argc, wchar_t** argv) {
     ok = Number(argv[2 + i], i < 4 ? -kMaxPixel : 0, i < 4 ? kMaxPixel : kMaxMs, &v[i]);
   WORD key = 0;
   long hold = 0;
-  bool countTimers = false;
   if (!_wcsicmp(command, L"key")) {
     key = argc >= 3 ? screen_input::KeyCode(argv[2]) : 0;
-    countTimers = argc == 5 && !_wcsicmp(argv[3], L"timers");
-    ok = key && (argc == 3 || countTimers ||
-                 (argc == 5 && !_wcsicmp(argv[3], L"hold") && Number(argv[4], 0, kMaxMs, &hold)));
+    ok = key && (argc == 3 || (argc == 5 && !_wcsicmp(argv[3], L"hold") &&
+                               Number(argv[4], 0, kMaxMs, &hold)));
   }
   if (!ok) return Usage();
   if (!screen_input::JoinHandheld()) {
@@ -81,14 +75,9 @@ int wmain(int argc, wchar_t** argv) {
     return 1;
   }
   bool delivered = false;
-  int timers = -1;
-  HWND counted = countTimers ? FindWindowW(argv[4], nullptr) : nullptr;
-  if (countTimers && !counted) fwprintf(stderr, L"hhinput: no window of class %ls\n", argv[4]);
-  if (key && (!countTimers || counted))
-    delivered = screen_input::Key(key, static_cast<DWORD>(hold), counted, countTimers ? &timers : nullptr);
+  if (key) delivered = screen_input::Key(key, static_cast<DWORD>(hold));
   else if (want == 2) delivered = screen_input::Tap(v[0], v[1]);
   else delivered = screen_input::Drag(v[0], v[1], v[2], v[3], static_cast<DWORD>(v[4]));
   screen_input::Leave();
-  if (!delivered || (countTimers && timers < 0)) return 1;
-  return countTimers ? 16 + (timers < 15 ? timers : 15) : 0;
+  return delivered ? 0 : 1;
 }

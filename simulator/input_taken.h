@@ -51,13 +51,5 @@ inline void EventName(const wchar_t* what, DWORD thread, wchar_t* name, size_t s
 }
 const wchar_t kTaken[] = L"Taken";
 const wchar_t kMoveSent[] = L"MoveSent";
-// A semaphore of the same naming the hook releases each time the thread
-// takes a timer message: the tool learns whether a key it pressed was down
-// across one of the thread's ticks.
-const wchar_t kTimers[] = L"Timers";
-
-// The extra information of a quick press's down, which the tool's own
-// low-level hook knows; not a marker, so the hook sets no event for it.
-const DWORD kQuickDown = 0xB6000000u;
 
 }  // namespace input_taken

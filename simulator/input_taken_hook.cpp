@@ -13,15 +13,6 @@ HANDLE Open(const wchar_t* what, DWORD access) {
   return OpenEventW(access, FALSE, name);
 }
 
-void CountTimer() {
-  wchar_t name[48];
-  input_taken::EventName(input_taken::kTimers, GetCurrentThreadId(), name, 48);
-  if (HANDLE timers = OpenSemaphoreW(SEMAPHORE_MODIFY_STATE, FALSE, name)) {
-    ReleaseSemaphore(timers, 1, nullptr);
-    CloseHandle(timers);
-  }
-}
-
 bool MoveSent() {
   HANDLE sent = Open(input_taken::kMoveSent, SYNCHRONIZE);
   if (!sent) return false;
@@ -36,7 +27,6 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK InputTakenHook(int code, WPARA
                                                                  LPARAM lParam) {
   if (code == HC_ACTION && wParam == PM_REMOVE && lParam) {
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
-    if (msg->message == WM_TIMER) CountTimer();
     ULONG_PTR info = static_cast<ULONG_PTR>(GetMessageExtraInfo());
     bool ours = input_taken::IsMarker(info) && input_taken::Ends(info, msg->message);
     bool move = msg->message == WM_MOUSEMOVE || msg->message == WM_NCMOUSEMOVE;

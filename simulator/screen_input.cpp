@@ -22,7 +22,7 @@ const int kMaxWatched = 16;
 struct Watched {
   DWORD thread;
   HHOOK hook;
-  HANDLE taken, moveSent, timers;
+  HANDLE taken, moveSent;
 } g_watched[kMaxWatched];
 int g_watchedCount = 0;
 HMODULE g_hookLibrary = nullptr;
@@ -32,25 +32,10 @@ HHOOK g_keyboard = nullptr, g_mouse = nullptr;
 ULONG_PTR g_sending = 0;  // the marker of the event being sent
 bool g_swallowed = false;
 DWORD g_serial = 0;
-// While a quick press is on its way: the timer messages its thread takes.
-HANDLE g_pressTimers = nullptr;
-int g_timersWhileDown = 0;
-
-int Drain(HANDLE semaphore) {
-  int n = 0;
-  while (n < 1000 && WaitForSingleObject(semaphore, 0) == WAIT_OBJECT_0) ++n;
-  return n;
-}
 
 // Called first of the desktop's low-level hooks (the tool's are the newest):
 // learns whether a later one keeps the event from every window.
 LRESULT Watch(int code, WPARAM wParam, LPARAM lParam, ULONG_PTR extra) {
-  // A quick press: the timer messages taken from just before the later
-  // hooks get the down until just before they get the up.
-  if (code == HC_ACTION && g_pressTimers) {
-    if (extra == input_taken::kQuickDown) Drain(g_pressTimers);
-    else if (g_sending && extra == g_sending) g_timersWhileDown = Drain(g_pressTimers);
-  }
   LRESULT result = CallNextHookEx(nullptr, code, wParam, lParam);
   if (code == HC_ACTION && result && g_sending && extra == g_sending) g_swallowed = true;
   return result;
@@ -83,16 +68,13 @@ Watched* WatchThreadOf(HWND window) {
     g_hookProcedure = reinterpret_cast<HOOKPROC>(
         reinterpret_cast<void (*)()>(GetProcAddress(g_hookLibrary, input_taken::kHookProcedure)));
   if (!g_hookProcedure || g_watchedCount == kMaxWatched) return nullptr;
-  wchar_t timers[48];
-  input_taken::EventName(input_taken::kTimers, thread, timers, 48);
   Watched w = {thread, nullptr, ThreadEvent(input_taken::kTaken, thread),
-               ThreadEvent(input_taken::kMoveSent, thread), CreateSemaphoreW(nullptr, 0, 0x7FFFFFFF, timers)};
-  if (w.taken && w.moveSent && w.timers)
+               ThreadEvent(input_taken::kMoveSent, thread)};
+  if (w.taken && w.moveSent)
     w.hook = SetWindowsHookExW(WH_GETMESSAGE, g_hookProcedure, g_hookLibrary, thread);
   if (!w.hook) {
     if (w.taken) CloseHandle(w.taken);
     if (w.moveSent) CloseHandle(w.moveSent);
-    if (w.timers) CloseHandle(w.timers);
     return nullptr;
   }
   g_watched[g_watchedCount] = w;
@@ -237,7 +219,6 @@ void Leave() {
     UnhookWindowsHookEx(g_watched[i].hook);
     CloseHandle(g_watched[i].taken);
     CloseHandle(g_watched[i].moveSent);
-    CloseHandle(g_watched[i].timers);
   }
   g_watchedCount = 0;
 }
@@ -266,7 +247,7 @@ bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
   return Mouse(x2, y2, MOUSEEVENTF_LEFTUP) && ok;
 }
 
-bool Key(WORD virtualKey, DWORD holdMs, HWND counted, int* timersWhileDown) {
+bool Key(WORD virtualKey, DWORD holdMs) {
   INPUT in[2] = {};
   in[0].type = INPUT_KEYBOARD;
   in[0].ki.wVk = virtualKey;
@@ -278,21 +259,7 @@ bool Key(WORD virtualKey, DWORD holdMs, HWND counted, int* timersWhileDown) {
   // A quick press goes down and up in one report, as a keyboard sends it: a
   // program that repeats a held key on its timer gets the two back to back,
   // however long a busy machine takes to deliver each.
-  // A key down across a tick of a program's timer may count as held at that
-  // tick (its keyboard hook saw the down); the caller learns how many timer
-  // messages that program's thread took.
-  if (!holdMs) {
-    HWND target = KeyTarget();
-    Watched* watched = counted && WatchLowLevel() ? WatchThreadOf(counted) : nullptr;
-    if (watched) Drain(watched->timers);
-    g_pressTimers = watched ? watched->timers : nullptr;
-    g_timersWhileDown = 0;
-    in[0].ki.dwExtraInfo = input_taken::kQuickDown;
-    bool ok = Deliver(in, target, input_taken::kKeyUp, 2);
-    g_pressTimers = nullptr;
-    if (timersWhileDown) *timersWhileDown = watched ? g_timersWhileDown : -1;
-    return ok;
-  }
+  if (!holdMs) return Deliver(in, KeyTarget(), input_taken::kKeyUp, 2);
   bool ok = Deliver(&in[0], KeyTarget(), input_taken::kKeyDown);
   WaitPumping(nullptr, holdMs);
   return Deliver(&in[1], KeyTarget(), input_taken::kKeyUp) && ok;

@@ -11,9 +11,7 @@ namespace screen_input {
 bool Tap(int x, int y);
 bool Drag(int x1, int y1, int x2, int y2, DWORD milliseconds);
 // A key pressed, held for holdMs (no autorepeat while held), and released.
-// A quick press (holdMs 0) also answers the timer messages the thread of
-// `counted` took while the key was down (-1: unknown), when asked.
-bool Key(WORD virtualKey, DWORD holdMs, HWND counted = nullptr, int* timersWhileDown = nullptr);
+bool Key(WORD virtualKey, DWORD holdMs);
 
 // Text typed into the window with the keyboard focus: every UTF-16 unit
 // as a key of its own (KEYEVENTF_UNICODE), a line end ("\n", or "\r\n")

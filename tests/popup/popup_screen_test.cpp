@@ -239,12 +239,10 @@ TEST_F(PopupKeys, ArrowsStepThroughTheEngineHeldRightOnePerTickPlusOneAtRelease)
   EXPECT_LE(steps, 5u);
   EXPECT_EQ(written.back(), Level());
   EXPECT_EQ(written.back(), handheld::WaitForPanel(written.back()));
-  // Each quick press steps once, and once more for each tick it was down
-  // across (a busy machine spaces the key's down and up).
-  int down = handheld_screen::QuickKey(L"down", kPopupClass);
-  int up = handheld_screen::QuickKey(L"up", kPopupClass);
-  int left = handheld_screen::QuickKey(L"left", kPopupClass);
-  EXPECT_EQ(written.back() - (1 + down) + (1 + up) - (1 + left), Level());
+  handheld_screen::Key(L"down");
+  handheld_screen::Key(L"up");
+  handheld_screen::Key(L"left");
+  EXPECT_EQ(written.back() - 1, Level());
 }
 
 TEST_F(PopupKeys, WithoutCaptureTheArrowsLeaveTheLevelAlone) {

@@ -112,18 +112,13 @@ namespace {
 // screen: Wine loses stylus buttons sent from a second thread of a process
 // that lives on another desktop, and scales positions by the screen size
 // the process started with.
-DWORD RunInput(const std::wstring& args) {
+void Input(const std::wstring& args) {
   HANDLE tool = Start(L"C:\\windows\\hhinput.exe", args);
-  if (!tool) return 1;
+  if (!tool) return;
   WaitPumping(tool);
   DWORD rc = 1;
   GetExitCodeProcess(tool, &rc);
   CloseHandle(tool);
-  return rc;
-}
-
-void Input(const std::wstring& args) {
-  DWORD rc = RunInput(args);
   // A lost or untaken input is the screen's fault, never the test's to hide.
   EXPECT_EQ(rc, 0u) << "hhinput " << std::string(args.begin(), args.end()) << ": not delivered";
 }
@@ -168,14 +163,6 @@ void Drag(int x1, int y1, int x2, int y2, DWORD milliseconds) {
 void Key(const wchar_t* name, DWORD holdMs) {
   if (!screen_input::KeyCode(name)) return;
   Input(std::wstring(L"key ") + name + L" hold " + std::to_wstring(holdMs));
-}
-
-int QuickKey(const wchar_t* name, const wchar_t* timerClass) {
-  if (!screen_input::KeyCode(name)) return -1;
-  std::wstring args = std::wstring(L"key ") + name + L" timers " + timerClass;
-  DWORD rc = RunInput(args);
-  EXPECT_GE(rc, 16u) << "hhinput " << std::string(args.begin(), args.end()) << ": not delivered";
-  return rc >= 16 && rc < 32 ? static_cast<int>(rc - 16) : -1;
 }
 
 void Type(const std::wstring& text) { Input(L"type \"" + text + L"\""); }

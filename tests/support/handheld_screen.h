@@ -42,11 +42,6 @@ void Tap(int x, int y);
 void Drag(int x1, int y1, int x2, int y2, DWORD milliseconds = 200);
 // left, right, up, down, enter, app1 ... app4; held for holdMs.
 void Key(const wchar_t* name, DWORD holdMs = 0);
-// A quick press of the key; answers how many timer messages the thread of
-// the window of `timerClass` took while the key was down (a busy machine
-// spaces the down and the up, and a program that repeats a held key on its
-// timer steps on each), or -1 when the press was not delivered.
-int QuickKey(const wchar_t* name, const wchar_t* timerClass);
 // Text (without double quotes) typed into the window with the focus, as
 // ./handheld type does.
 void Type(const std::wstring& text);

@@ -113,23 +113,20 @@ Ending TorchOnAndOff() {
   return e;
 }
 
-DWORD PopupKey(const wchar_t* key, const std::function<DWORD(int ticks)>& expected, int* ticks) {
+DWORD PopupKey(const wchar_t* key, DWORD expected) {
   DWORD seen = handheld::PanelLevel();
   HANDLE process = StartOnScreen(L"popup.exe", L"");
   HWND popup = process ? handheld_screen::WaitFor(kPopupClass) : nullptr;
-  int held = 0;
   if (popup) {
     WaitForInputIdle(process, 3000);
-    held = handheld_screen::QuickKey(key, kPopupClass);
-    if (held < 0) held = 0;
-    seen = handheld::WaitForPanel(expected(held));
+    handheld_screen::Key(key);
+    seen = handheld::WaitForPanel(expected);
     PostMessageW(popup, WM_CLOSE, 0, 0);
   }
   if (process) {
     if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 99);
     CloseHandle(process);
   }
-  if (ticks) *ticks = held;
   return seen;
 }
 

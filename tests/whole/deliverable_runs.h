@@ -4,7 +4,6 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 namespace whole {
@@ -40,10 +39,6 @@ HWND FindOnScreen(const wchar_t* windowClass, bool visibleOnly = true);
 // (it shows before its key capture is in place), one key pressed, the popup
 // closed. Answers the panel once it shows the expected level, or at the end
 // of the wait.
-// A quick press on a busy machine may reach the popup as a key held across
-// one of its ticks, which steps once more for each: `expected` answers the
-// level for the ticks the popup took while the key was down, also given in
-// *ticks.
-DWORD PopupKey(const wchar_t* key, const std::function<DWORD(int ticks)>& expected, int* ticks = nullptr);
+DWORD PopupKey(const wchar_t* key, DWORD expected);
 
 }  // namespace whole

@@ -136,19 +136,7 @@ TEST_F(EveryModel, ItsPresetMovesItsPanelByEveryDeliverableOnBatteryAndExternalP
       ASSERT_NE(level, up);
       {
         Timed t(&spent.popup);
-        // One step, and one more for each tick the key was down across.
-        auto stepped = [&](int ticks) {
-          DWORD v = level;
-          for (int i = 0; i <= ticks; ++i) v = Up(v, p);
-          return v;
-        };
-        int ticks = 0;
-        DWORD seen = PopupKey(L"right", stepped, &ticks);
-        EXPECT_EQ(stepped(ticks), seen) << "the popup's right arrow, down across " << ticks << " ticks";
-        if (ticks > 0) {  // on from one step, as levelcmd sets it
-          EXPECT_EQ(Outcome::Ended, RunLevelcmd(std::to_wstring(up)).outcome);
-          EXPECT_EQ(up, handheld::WaitForPanel(up));
-        }
+        EXPECT_EQ(up, PopupKey(L"right", up)) << "the popup's right arrow";
       }
       {
         Timed t(&spent.levelcmd);

@@ -141,7 +141,7 @@ TEST_F(PowerSwitching, ALevelSetOnBatteryByAnyDeliverableStays) {
     EXPECT_TRUE(Holds(7, mark)) << "levelcmd -";
 
     mark = Mark();
-    EXPECT_EQ(6u, PopupKey(L"left", [](int) { return 6u; })) << "the popup's left arrow";
+    EXPECT_EQ(6u, PopupKey(L"left", 6)) << "the popup's left arrow";
     EXPECT_TRUE(Holds(6, mark)) << "the popup's left arrow";
     std::vector<uint32_t> atSix = ItemPixels();
     ASSERT_FALSE(atSix.empty()) << "the item could not be grabbed";
