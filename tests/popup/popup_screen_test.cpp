@@ -260,7 +260,9 @@ class PopupMenuBar : public PopupTest {};
 TEST_F(PopupMenuBar, SettingsStartsTheConfigurationProgramAndHoldsThePopupOpen) {
   handheld::CfgRecorder cfg(kInstall);
   SetSetting(L"Pop_Menu", 1);
-  SetSetting(L"Pop_Hide", 1);
+  // 2 s: the tap reaches the popup before it closes itself, also while a
+  // busy machine starts the input tool slowly.
+  SetSetting(L"Pop_Hide", 2);
   ASSERT_NE(nullptr, StartPopup());
   HWND bar = handheld_screen::WaitFor(kMenuBarClass, 3000);
   ASSERT_NE(nullptr, bar);
@@ -270,15 +272,15 @@ TEST_F(PopupMenuBar, SettingsStartsTheConfigurationProgramAndHoldsThePopupOpen) 
   Shot(L"menu_bar");
   handheld_screen::Tap(screen.width * 3 / 4, screen.height - screen.barHeight() / 2);
   EXPECT_EQ(kInstall + L"Cfg.exe", cfg.WaitForStart());
-  Sleep(2500);
+  Sleep(3000);
   EXPECT_NE(nullptr, handheld_screen::Find(kPopupClass)) << "held open while Cfg runs";
   // Cfg applies: the popup reloads, and the count starts again from it.
   DWORD before = GetTickCount();
   SignalApply();
-  handheld_screen::WaitGone(kPopupClass, 5000);
+  handheld_screen::WaitGone(kPopupClass, 10000);
   DWORD gone = GetTickCount() - before;
-  EXPECT_GE(gone, 950u) << "the reload starts the count again";
-  EXPECT_LE(gone, 2600u);
+  EXPECT_GE(gone, 2000u) << "the reload starts the count again";
+  EXPECT_LE(gone, 3600u);
   EXPECT_EQ(0, WaitForExit());
   EXPECT_EQ(1, cfg.Starts());
 }
