@@ -146,7 +146,6 @@ void TaskBar::Follow() {
   next.done = followed && GetPropW(followed, shell_meeting::kDoneButtonProperty) != nullptr &&
               IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
-  bool raise = followed != followed_;
   followed_ = followed;
   menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
@@ -158,7 +157,7 @@ void TaskBar::Follow() {
     InvalidateRect(window_, nullptr, FALSE);
   }
   bool shown = !(hidden & SHFS_HIDETASKBAR);
-  if (shown != shown_ || (shown && raise)) Show(shown);
+  if (shown != shown_ || (shown && !window_order::AboveOthers(window_))) Show(shown);
 }
 
 // The window in front closed: the one lying on top of the others comes in
@@ -172,13 +171,15 @@ HWND TaskBar::FrontAfterClose(HWND chosen) {
 }
 
 // Back on top of every window, topmost ones included, whenever it shows or
-// the foreground changes. The display stacks a window anew only as it is
-// shown, and puts each new program's window on top; so the bar shows itself
-// again rather than only moving up in the window order.
+// a program's window lies over it. Moved up, never hidden on the way, as on
+// a device: a bar that is up is never seen down, nor lets a tap through to
+// the window under it.
 void TaskBar::Show(bool shown) {
   shown_ = shown;
-  ShowWindow(window_, SW_HIDE);
-  if (!shown) return;
+  if (!shown) {
+    ShowWindow(window_, SW_HIDE);
+    return;
+  }
   SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

@@ -1,5 +1,7 @@
 #include "window_order.h"
 
+#include <wchar.h>
+
 namespace window_order {
 
 namespace {
@@ -15,10 +17,30 @@ bool Listed(HWND window) {
   return !(ex & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) && !GetWindow(window, GW_OWNER);
 }
 
+// A menu, a drop-down list or a tip a program opens: it lies over the bars
+// until it closes, as on a device.
+bool Passing(HWND window) {
+  wchar_t name[8] = L"";
+  GetClassNameW(window, name, 8);
+  return !wcscmp(name, L"#32768") || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+}
+
 // Noted while a dialog held it disabled, it may take the activation now.
 bool CanComeInFront(HWND window) { return Listed(window) && IsWindowEnabled(window); }
 
 }  // namespace
+
+bool AboveOthers(HWND window) {
+  DWORD self = GetCurrentProcessId();
+  HWND above = GetTopWindow(nullptr);
+  for (int i = 0; above && above != window && i < kMaxWindows; ++i, above = GetWindow(above, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    if (IsWindowVisible(above) && !Passing(above) && GetWindowThreadProcessId(above, &process) &&
+        process != self)
+      return false;
+  }
+  return true;
+}
 
 void Stack::Note() {
   count_ = 0;

@@ -7,6 +7,13 @@
 
 namespace window_order {
 
+// Whether no shown window of another process lies above `window` (the
+// shell's own bars may, and a program's open menu, drop-down list or tip).
+// The display puts a full-screen program's window over the topmost ones a
+// moment after it came in front, so the shell's bars look again rather than
+// only when the foreground changes.
+bool AboveOthers(HWND window);
+
 class Stack {
  public:
   // Notes the order of the windows a person can bring in front, top first.

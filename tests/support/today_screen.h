@@ -56,7 +56,7 @@ int Reloads();  // item reloads since the screen started
 bool WaitForReloads(int count, DWORD timeoutMs = 5000);
 
 // The screen process's own GDI objects and kernel handles (-1 when no screen
-// answers, also not within two minutes), and count repaints of every item, each painted to the end.
+// answers), and count repaints of every item, each painted to the end.
 int GdiObjects();
 int KernelHandles();
 bool Repaint(int count);
