@@ -92,12 +92,62 @@ int TorchWindows() {
   return count;
 }
 
+// torch.exe processes running on the handheld.
+int TorchProcesses() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  PROCESSENTRY32W entry = {};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+    count += !_wcsicmp(entry.szExeFile, L"torch.exe");
+  CloseHandle(snapshot);
+  return count;
+}
+
+// Waits until at most `count` torch.exe processes run. A torch takes its
+// window down before it writes the level back, so only its end says the
+// level is back.
+bool TorchesDownTo(int count, DWORD milliseconds = 10000) {
+  for (DWORD waited = 0; TorchProcesses() > count; waited += 20) {
+    if (waited >= milliseconds) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Hides the shining torch behind the user's back, so that a second start
+// shows that it went through by showing it again. The dialog manager shows
+// it once more when its queue first runs empty: the hide is done only once
+// the torch has answered twice and stays hidden.
+bool HideTorch(HWND torch) {
+  DWORD_PTR answer = 0;
+  for (int i = 0; i < 2; ++i)
+    if (!SendMessageTimeoutW(torch, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer)) return false;
+  for (int hidden = 0, looks = 0; hidden < 5; ++looks) {
+    if (looks >= 250) return false;
+    if (handheld_screen::Find(kTorchClass)) {
+      hidden = 0;
+      ShowWindow(torch, SW_HIDE);
+    } else {
+      ++hidden;
+    }
+    Sleep(20);
+  }
+  return true;
+}
+
 // torch.exe started on the screen as from a launcher; a torch still
 // running when the test ends is closed.
 class Torch {
  public:
   Torch() : process(handheld_screen::Start(std::wstring(kInstallFolder) + L"torch.exe", L"")) {
-    window = process ? handheld_screen::WaitFor(kTorchClass) : nullptr;
+    // Its own window: a torch left from before would be brought forward by
+    // this one, which then ends without a window of its own.
+    for (DWORD waited = 0; process && !window && waited < 30000; waited += 20) {
+      window = handheld_screen::FindOf(GetProcessId(process), kTorchClass);
+      if (window || WaitForSingleObject(process, 20) == WAIT_OBJECT_0) break;
+    }
   }
   ~Torch() {
     if (!process) return;
@@ -117,13 +167,20 @@ class Torch {
     return static_cast<long>(code);
   }
   HANDLE process;
-  HWND window;
+  HWND window = nullptr;
 };
 
 class TorchScreen : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(today_screen::Start()); }
   void TearDown() override {
+    // A torch that outlives its test would shine into the next one.
+    EXPECT_TRUE(TorchesDownTo(0, 5000)) << "a torch still runs as the test ends";
+    for (int i = 0; i < 25 && TorchProcesses() > 0; ++i) {
+      if (HWND left = handheld_screen::FindAny(kTorchClass))
+        PostMessageW(left, WM_COMMAND, IDCANCEL, 0);
+      TorchesDownTo(0, 1000);
+    }
     DeleteTree(HKEY_CURRENT_USER, kBranch);
     // Nothing of the test may outlive it: ctest waits for every holder of
     // its output, the screen included.
@@ -191,12 +248,7 @@ TEST_F(TorchScreen, ASecondStartBringsTheRunningTorchBackAndLeavesTheLevelAlone)
   ASSERT_TRUE(first.window);
   ASSERT_EQ(7u, WaitForPanel(7));
   // Hidden behind the user's back; the second start shows it again.
-  // (Its dialog manager may show it once more when it first goes idle.)
-  for (int i = 0; i < 50 && handheld_screen::Find(kTorchClass); ++i) {
-    ShowWindow(first.window, SW_HIDE);
-    Sleep(20);
-  }
-  ASSERT_FALSE(handheld_screen::Find(kTorchClass));
+  ASSERT_TRUE(HideTorch(first.window));
   size_t before = Calls().size();
   Torch second;
   EXPECT_EQ(0, second.Exit());
@@ -212,19 +264,6 @@ TEST_F(TorchScreen, ASecondStartBringsTheRunningTorchBackAndLeavesTheLevelAlone)
   EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
   EXPECT_EQ(0, first.Exit());
   EXPECT_EQ(3u, Level());
-}
-
-// torch.exe processes running on the handheld.
-int TorchProcesses() {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return -1;
-  int count = 0;
-  PROCESSENTRY32W entry = {};
-  entry.dwSize = sizeof(entry);
-  for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-    count += !_wcsicmp(entry.szExeFile, L"torch.exe");
-  CloseHandle(snapshot);
-  return count;
 }
 
 // Starts at the same moment, many times, from a launcher and from quick
@@ -287,17 +326,22 @@ TEST_F(TorchScreen, TheApplicationButtonStartsItAndASecondPressKeepsOne) {
   StoreProfile(1, 7);
   StoreLevel(3);
   handheld_screen::Key(L"app2");
-  HWND torch = handheld_screen::WaitFor(kTorchClass, 5000);
+  HWND torch = handheld_screen::WaitFor(kTorchClass);
   ASSERT_TRUE(torch);
   EXPECT_EQ(7u, WaitForPanel(7));
+  // The shell's start of the second press may come long after the key on a
+  // busy handheld; hidden, the torch shows when it has come. A start still
+  // on its way as this torch ends would shine after it.
+  ASSERT_TRUE(HideTorch(torch));
   size_t before = Calls().size();
   handheld_screen::Key(L"app2");
-  Sleep(500);
-  EXPECT_EQ(torch, handheld_screen::Find(kTorchClass));
+  EXPECT_EQ(torch, handheld_screen::WaitFor(kTorchClass, 15000));
+  EXPECT_TRUE(TorchesDownTo(1));
   EXPECT_EQ(1, TorchWindows());
   for (const std::wstring& call : CallsSince(before)) ADD_FAILURE() << "call " << call;
   handheld_screen::Tap(120, 160);
   EXPECT_TRUE(handheld_screen::WaitGone(kTorchClass, 5000));
+  EXPECT_TRUE(TorchesDownTo(0));
   EXPECT_EQ(3u, Level());
   DeleteTree(HKEY_LOCAL_MACHINE, kButton);
 }
