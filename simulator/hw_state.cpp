@@ -182,11 +182,13 @@ bool TakeLock(Shared* m, LONG self) {
 }
 
 // The state of a handheld mapped for the first time comes from its text
-// form. Called locked.
+// form, or is the defaults when it has none; looked for once, not on every
+// hardware call of a handheld never written out. Called locked.
 void Prepare(Shared* m) {
   if (!m->stateValid) {
     Defaults(&m->state);
-    if (ReadStateFile(&m->state)) m->stateValid = 1;
+    ReadStateFile(&m->state);
+    m->stateValid = 1;
   }
   if (m->recordUsed > kRecordUnits) m->recordUsed = 0;
 }

@@ -9,7 +9,12 @@
 //                             reach the screen, only injected input does
 //   today.exe /wait [MS]      wait until the Today screen is up (exit 0) or
 //                             MS milliseconds have passed (exit 1)
-//   today.exe /stop           close the running Today screen
+//   today.exe /stop [WxH]     close the running Today screen; a screen of
+//                             another size than WxH ends with every program
+//                             on it, their names on stdout (exit 0: no screen
+//                             runs now, 2: other programs still run on it,
+//                             3: programs on a screen of another size were
+//                             ended with it, 4: that screen did not end)
 //   today.exe /options N      open the options dialog of item N (from 0)
 //
 // The screen's resolution and system metrics are the device's for its size
@@ -21,10 +26,13 @@
 // with "explorer /desktop=Handheld,WxH C:\windows\today.exe".
 #include <windows.h>
 #include <shellapi.h>
+#include <stdio.h>
 #include <wchar.h>
 
 #include "app_buttons.h"
 #include "display_pointer.h"
+#include "screen_desktop.h"
+#include "screen_input.h"
 #include "screen_metrics.h"
 #include "today_screen_window.h"
 #include "today_shell.h"
@@ -32,15 +40,10 @@
 
 namespace {
 
-// Joins the handheld's desktop so that its windows can be found. Only for a
-// thread without windows.
-bool JoinHandheldDesktop() {
-  HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, GENERIC_ALL);
-  if (!desktop) return false;
-  if (SetThreadDesktop(desktop)) return true;  // stays open while in use
-  CloseDesktop(desktop);
-  return false;
-}
+// What /stop answers besides 0 (no screen runs now).
+const int kOthersRun = 2;        // other programs still run on the screen
+const int kEndedOtherSize = 3;   // programs ended with a screen of another size
+const int kOtherSizeStays = 4;   // a screen of another size did not end
 
 bool ScreenReady() {
   HANDLE ready = OpenEventW(SYNCHRONIZE, FALSE, today::kReadyEvent);
@@ -59,26 +62,53 @@ HWND FindScreen(DWORD waitMs) {
     Sleep(50);
   }
   static bool joined = false;
-  if (!joined) joined = JoinHandheldDesktop();
+  if (!joined) joined = screen_input::JoinHandheld();
   return joined ? FindWindowW(today::kWindowClass, nullptr) : nullptr;
 }
 
 int Wait(DWORD ms) { return FindScreen(ms) ? 0 : 1; }
 
-int Stop() {
-  HDESK home = GetThreadDesktop(GetCurrentThreadId());
-  HWND screen = FindScreen(0);
-  if (!screen) return 0;
-  today::CloseScreenProcess(screen);
-  // The desktop ends with its last process; a new screen size needs a new one.
-  SetThreadDesktop(home);
+// Waits until the handheld's desktop has ended: it ends with its last
+// program, and a new screen size needs a new one.
+bool DesktopEnded() {
   for (int i = 0; i < 100; ++i) {
     HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS);
-    if (!desktop) return 0;
+    if (!desktop) return true;
     CloseDesktop(desktop);
     Sleep(50);
   }
-  return 2;  // something else still runs on the handheld's screen
+  return false;
+}
+
+// True when the running screen's size is not the one given ("WxH").
+bool OtherSize(const wchar_t* size) {
+  int width = 0, height = 0, shownWidth = 0, shownHeight = 0;
+  if (!size || swscanf(size, L"%dx%d", &width, &height) != 2) return false;
+  return screen_input::JoinHandheld() && today::ScreenDesktopSize(&shownWidth, &shownHeight) &&
+         (shownWidth != width || shownHeight != height);
+}
+
+// Closes the running Today screen. Given the device's screen size, a screen
+// of another size is ended with every program still on it, their names on
+// stdout: a desktop keeps its size while anything runs on it.
+int Stop(const wchar_t* size) {
+  HDESK home = GetThreadDesktop(GetCurrentThreadId());
+  HWND screen = FindScreen(0);
+  // Measured while the Today screen still holds its desktop: a desktop left
+  // by its last program ends a moment later.
+  bool other = OtherSize(size);
+  if (screen) today::CloseWindowProcess(screen);
+  int ended = 0;
+  if (other) {
+    wchar_t names[512];
+    ended = today::EndScreenPrograms(names, 512);
+    if (ended) wprintf(L"%ls\n", names);
+    fflush(stdout);
+  }
+  SetThreadDesktop(home);
+  if (!screen && !other) return 0;
+  if (DesktopEnded()) return ended ? kEndedOtherSize : 0;
+  return other ? kOtherSizeStays : kOthersRun;
 }
 
 int OpenOptions(int index) {
@@ -144,7 +174,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     } else if (!_wcsicmp(argv[i], L"/wait")) {
       rc = Wait(Number(next, 20000));
     } else if (!_wcsicmp(argv[i], L"/stop")) {
-      rc = Stop();
+      rc = Stop(next);
     } else if (!_wcsicmp(argv[i], L"/options") && next) {
       rc = OpenOptions(static_cast<int>(Number(next, 0)));
     } else {

@@ -40,13 +40,13 @@ inline HBITMAP CopyWindowPixels(HWND window, bool withFrame, int width, int heig
   return nullptr;
 }
 
-// Asks the screen window to close and waits for its process to end, ending
-// it when it does not within five seconds.
-inline void CloseScreenProcess(HWND screen) {
+// Asks a window (the Today screen's, a program's) to close and waits for its
+// process to end, ending it when it does not within five seconds.
+inline void CloseWindowProcess(HWND window) {
   DWORD pid = 0;
-  GetWindowThreadProcessId(screen, &pid);
+  GetWindowThreadProcessId(window, &pid);
   HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid);
-  PostMessageW(screen, WM_CLOSE, 0, 0);
+  PostMessageW(window, WM_CLOSE, 0, 0);
   if (!process) return;
   if (WaitForSingleObject(process, 5000) != WAIT_OBJECT_0) TerminateProcess(process, 1);
   CloseHandle(process);

@@ -63,6 +63,9 @@ int PropertySheet::CreateTabs() {
   tabControl = CreateWindowExW(0, WC_TABCONTROLW, L"", kTabStyle, 0, 0, 100, 100, hwnd, nullptr, module,
                                nullptr);
   if (!tabControl) return 0;
+  // The common control draws with the desktop's stock system font, which
+  // keeps a 96-dpi screen's width; the pages draw with the device's.
+  SendMessageW(tabControl, WM_SETFONT, reinterpret_cast<WPARAM>(ce::GetStockObject(SYSTEM_FONT)), FALSE);
   int allTabs = 1;
   for (uint32_t i = 0; i < pages.count && allTabs; ++i) {
     const PageEntry& entry = pages.entries[i];

@@ -1,9 +1,13 @@
 // The settings-changed event and the apply count as the readers take them:
 // every apply reaches every running reader once, whichever resets the
 // event first, and a reader that starts after an apply does not reload it
-// again. Two readers in one process, each with its own handle, stand for
-// the Today item and the popup.
+// again. Two readers in one process, each with its own handles, stand for
+// the Today item and the popup. Each case runs with readers that have the
+// shared count and with readers that read the count from the settings key
+// (the shared block's name taken by another object).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "view/settings_event.h"
 #include "tests/support/handheld.h"
@@ -28,20 +32,49 @@ struct Reader {
   ~Reader() { CloseSettingsEvent(&state); }
 };
 
-class SettingsEvent : public ::testing::Test {
+bool EventSet() {
+  HANDLE e = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
+  if (!e) return false;
+  bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
+  CloseHandle(e);
+  return set;
+}
+
+// One apply, taken first by `first`, which resets the event: each reader
+// reloads it once.
+void ApplyReachesBoth(Reader& first, Reader& second) {
+  SignalSettingsChange();
+  EXPECT_TRUE(EventSet());
+  EXPECT_TRUE(first.Poll());
+  EXPECT_FALSE(EventSet()) << "reset by the reader that reloaded";
+  EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(first.Poll()) << "one apply, one reload";
+    EXPECT_FALSE(second.Poll());
+  }
+}
+
+class SettingsEventCase : public ::testing::Test {
  protected:
-  SettingsEvent() {
+  SettingsEventCase() {
     // A signal left by an earlier case: the event lives while a handle does.
     HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
     ResetEvent(e);
     CloseHandle(e);
   }
-  static bool EventSet() {
-    HANDLE e = OpenEventW(SYNCHRONIZE, FALSE, L"LumoraNSEv");
-    if (!e) return false;
-    bool set = WaitForSingleObject(e, 0) == WAIT_OBJECT_0;
-    CloseHandle(e);
-    return set;
+  ~SettingsEventCase() override { FreeBlockName(); }
+  // Another object under the shared count's name: readers that start now
+  // have no shared count.
+  void TakeBlockName() {
+    squatter_ = CreateEventW(nullptr, TRUE, FALSE, L"LumoraApl");
+    ASSERT_NE(nullptr, squatter_);
+  }
+  void FreeBlockName() {
+    if (squatter_) CloseHandle(squatter_);
+    squatter_ = nullptr;
+  }
+  static void SetCount(DWORD count) {
+    handheld::SetDword(HKEY_LOCAL_MACHINE, handheld::kSettings, L"Apl", count);
   }
   static DWORD Count() {
     DWORD v = 0xDEADBEEF;
@@ -49,32 +82,48 @@ class SettingsEvent : public ::testing::Test {
     return v;
   }
   handheld::Fresh fresh;
+
+ private:
+  HANDLE squatter_ = nullptr;
 };
 
-TEST_F(SettingsEvent, OneApplyReachesBothReadersWhicheverResetsFirst) {
+// The parameter: whether the readers have the shared count.
+class SettingsEvent : public SettingsEventCase, public ::testing::WithParamInterface<bool> {
+ protected:
+  SettingsEvent() {
+    if (!GetParam()) TakeBlockName();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Readers, SettingsEvent, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "WithTheSharedCount"
+                                                         : "CountingInTheSettingsKey");
+                         });
+
+TEST_P(SettingsEvent, AReaderHasTheSharedCountUnlessItsNameIsTaken) {
+  Reader item, popup;
+  item.Start();
+  popup.Start();
+  EXPECT_EQ(GetParam(), item.state.sharedCount != nullptr);
+  EXPECT_EQ(GetParam(), popup.state.sharedCount != nullptr);
+  EXPECT_EQ(GetParam(), item.state.block != nullptr);
+}
+
+TEST_P(SettingsEvent, OneApplyReachesBothReadersWhicheverResetsFirst) {
   for (bool itemFirst : {true, false}) {
     Reader item, popup;
     item.Start();
     popup.Start();
     EXPECT_FALSE(item.Poll()) << "nothing applied yet";
     EXPECT_FALSE(popup.Poll());
-    SignalSettingsChange();
-    EXPECT_TRUE(EventSet());
-    Reader& first = itemFirst ? item : popup;
-    Reader& second = itemFirst ? popup : item;
-    EXPECT_TRUE(first.Poll());
-    EXPECT_FALSE(EventSet()) << "reset by the reader that reloaded";
-    EXPECT_TRUE(second.Poll()) << "the apply reaches the reader that came second";
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_FALSE(item.Poll()) << "one apply, one reload";
-      EXPECT_FALSE(popup.Poll());
-    }
+    ApplyReachesBoth(itemFirst ? item : popup, itemFirst ? popup : item);
     EXPECT_EQ(1, item.reloads);
     EXPECT_EQ(1, popup.reloads);
   }
 }
 
-TEST_F(SettingsEvent, EveryApplyInARowReachesBoth) {
+TEST_P(SettingsEvent, EveryApplyInARowReachesBoth) {
   Reader item, popup;
   item.Start();
   popup.Start();
@@ -95,7 +144,7 @@ TEST_F(SettingsEvent, EveryApplyInARowReachesBoth) {
   EXPECT_EQ(6, popup.reloads);
 }
 
-TEST_F(SettingsEvent, ASignalGivenWhileNoReaderRunsIsGoneAndNotMissed) {
+TEST_P(SettingsEvent, ASignalGivenWhileNoReaderRunsIsGoneAndNotMissed) {
   // Nobody holds the event: the writer's signal goes with its handle.
   SignalSettingsChange();
   EXPECT_FALSE(EventSet());
@@ -115,7 +164,7 @@ TEST_F(SettingsEvent, ASignalGivenWhileNoReaderRunsIsGoneAndNotMissed) {
   EXPECT_FALSE(item.Poll());
 }
 
-TEST_F(SettingsEvent, ASignalSetBeforeTheReaderOpenedTheEventIsInItsFirstLoad) {
+TEST_P(SettingsEvent, ASignalSetBeforeTheReaderOpenedTheEventIsInItsFirstLoad) {
   // Another reader holds the event and has not looked yet.
   Reader item;
   item.Start();
@@ -132,7 +181,7 @@ TEST_F(SettingsEvent, ASignalSetBeforeTheReaderOpenedTheEventIsInItsFirstLoad) {
   CloseHandle(e);
 }
 
-TEST_F(SettingsEvent, AReaderStartedAfterAnApplyDoesNotReloadIt) {
+TEST_P(SettingsEvent, AReaderStartedAfterAnApplyDoesNotReloadIt) {
   Reader item;
   item.Start();
   SignalSettingsChange();  // the item has not polled yet: the event stays set
@@ -150,7 +199,7 @@ TEST_F(SettingsEvent, AReaderStartedAfterAnApplyDoesNotReloadIt) {
   EXPECT_EQ(1, popup.reloads) << "the apply before its start it loaded, not reloaded";
 }
 
-TEST_F(SettingsEvent, AWriterThatOnlySetsTheEventIsHeardOnce) {
+TEST_P(SettingsEvent, AWriterThatOnlySetsTheEventIsHeardOnce) {
   Reader popup;
   popup.Start();
   HANDLE e = CreateEventW(nullptr, TRUE, FALSE, L"LumoraNSEv");
@@ -171,7 +220,7 @@ TEST_F(SettingsEvent, AWriterThatOnlySetsTheEventIsHeardOnce) {
   CloseHandle(e);
 }
 
-TEST_F(SettingsEvent, TheEventIsManualResetAndOnlyTheReaderResetsIt) {
+TEST_P(SettingsEvent, TheEventIsManualResetAndOnlyTheReaderResetsIt) {
   Reader popup;
   popup.Start();
   ASSERT_NE(nullptr, popup.state.event);
@@ -189,7 +238,7 @@ TEST_F(SettingsEvent, TheEventIsManualResetAndOnlyTheReaderResetsIt) {
   CloseSettingsEvent(&popup.state);  // a second close does nothing
 }
 
-TEST_F(SettingsEvent, WithoutAnEventTheCountStillTells) {
+TEST_P(SettingsEvent, WithoutAnEventTheCountStillTells) {
   Reader popup;
   NoteSettingsLoad(&popup.state);  // the platform gave no event
   EXPECT_FALSE(popup.Poll());
@@ -198,7 +247,7 @@ TEST_F(SettingsEvent, WithoutAnEventTheCountStillTells) {
   EXPECT_FALSE(popup.Poll());
 }
 
-TEST_F(SettingsEvent, AStoredCountOfAnyValueOrTypeStillCounts) {
+TEST_P(SettingsEvent, AStoredCountOfAnyValueOrTypeStillCounts) {
   struct Case {
     const char* what;
     DWORD type;
@@ -226,7 +275,7 @@ TEST_F(SettingsEvent, AStoredCountOfAnyValueOrTypeStillCounts) {
   }
 }
 
-TEST_F(SettingsEvent, WithoutASettingsKeyTheFirstApplyMakesIt) {
+TEST_P(SettingsEvent, WithoutASettingsKeyTheFirstApplyMakesIt) {
   handheld::DeleteTree(HKEY_LOCAL_MACHINE, handheld::kSettings);
   Reader popup;
   popup.Start();
@@ -234,6 +283,63 @@ TEST_F(SettingsEvent, WithoutASettingsKeyTheFirstApplyMakesIt) {
   SignalSettingsChange();
   EXPECT_EQ(1u, Count());
   EXPECT_TRUE(popup.Poll());
+}
+
+}  // namespace
+
+namespace {
+
+// The two ways of counting side by side, and the shared count doing the
+// telling on its own.
+using SharedCount = SettingsEventCase;
+
+TEST_F(SharedCount, ReadersWithAndWithoutItBothHearEveryApplyWhicheverResetsFirst) {
+  TakeBlockName();
+  Reader keyReader;
+  keyReader.Start();
+  FreeBlockName();
+  Reader blockReader;
+  blockReader.Start();
+  ASSERT_EQ(nullptr, keyReader.state.sharedCount);
+  ASSERT_NE(nullptr, blockReader.state.sharedCount);
+  for (bool blockFirst : {true, false, true})
+    ApplyReachesBoth(blockFirst ? blockReader : keyReader, blockFirst ? keyReader : blockReader);
+  EXPECT_EQ(3, keyReader.reloads);
+  EXPECT_EQ(3, blockReader.reloads);
+}
+
+TEST_F(SharedCount, TellsOfAnApplyTheOtherReaderResetWithoutTheSettingsKey) {
+  Reader item, popup;
+  item.Start();
+  popup.Start();
+  DWORD stored = Count();
+  SignalSettingsChange();
+  EXPECT_TRUE(popup.Poll());
+  EXPECT_FALSE(EventSet());
+  SetCount(stored);  // the stored count says nothing happened
+  EXPECT_TRUE(item.Poll()) << "the shared count tells of the apply";
+  EXPECT_FALSE(item.Poll());
+}
+
+TEST_F(SharedCount, LivesWhileAReaderHoldsIt) {
+  SignalSettingsChange();  // no reader: the count goes with the writer's handle
+  Reader popup;
+  popup.Start();
+  ASSERT_NE(nullptr, popup.state.sharedCount);
+  EXPECT_EQ(0, *popup.state.sharedCount);
+  SignalSettingsChange();
+  SignalSettingsChange();
+  EXPECT_EQ(2, *popup.state.sharedCount);
+  Reader item;
+  item.Start();  // opens the block the popup holds
+  EXPECT_EQ(2, *item.state.sharedCount);
+  EXPECT_FALSE(item.Poll());
+  EXPECT_TRUE(popup.Poll());
+  CloseSettingsEvent(&popup.state);
+  EXPECT_EQ(nullptr, popup.state.sharedCount);
+  EXPECT_EQ(nullptr, popup.state.block);
+  SignalSettingsChange();
+  EXPECT_EQ(3, *item.state.sharedCount) << "still held by the item";
 }
 
 }  // namespace

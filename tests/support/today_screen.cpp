@@ -150,7 +150,7 @@ void CloseScreen() {
   HWND screen = Ready() ? LookUp() : nullptr;
   g_window = nullptr;
   if (!screen) return;
-  today::CloseScreenProcess(screen);
+  today::CloseWindowProcess(screen);
 }
 
 }  // namespace

@@ -75,6 +75,24 @@ class HostSheet : public PropertySheet {
     return -1;
   }
 
+  // The font the tab control draws its captions with: its own, or the DC's
+  // stock system font when it was given none.
+  HGDIOBJ TabFont() const {
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(tabControl, WM_GETFONT, 0, 0));
+    return font ? font : ::GetStockObject(SYSTEM_FONT);
+  }
+
+  SIZE TextExtent(HGDIOBJ font, const wchar_t* text) const {
+    SIZE size = {0, 0};
+    HDC dc = GetDC(tabControl);
+    if (!dc) return size;
+    HGDIOBJ old = SelectObject(dc, font);
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(tabControl, dc);
+    return size;
+  }
+
   void Report() const {
     std::wstring path = Folder() + kReportFile, partial = path + L".part";
     FILE* f = _wfopen(partial.c_str(), L"w, ccs=UTF-8");
@@ -94,6 +112,9 @@ class HostSheet : public PropertySheet {
       POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
       ClientToScreen(tabControl, &middle);
       fwprintf(f, L"tabat %d %ld %ld\n", static_cast<int>(i), middle.x, middle.y);
+      SIZE drawn = TextExtent(TabFont(), text), stock = TextExtent(::GetStockObject(SYSTEM_FONT), text);
+      fwprintf(f, L"tabtext %d %ld %ld %ld %ld\n", static_cast<int>(i), drawn.cx, drawn.cy, stock.cx,
+               stock.cy);
     }
     fwprintf(f, L"current %d\nshown %d\nfocus %d\n", currentPage, EntryOf(shownPage), EntryOf(GetFocus()));
     for (uint32_t i = 0; i < pages.count; ++i) {

@@ -42,6 +42,9 @@ const UINT kReport = WM_APP + 70;
 //   tabrect L T R B             the tab control, screen coordinates
 //   display L T R B             its display area, screen coordinates
 //   tabat I X Y                 the middle of tab I on the screen
+//   tabtext I W H SW SH         the extent of tab I's caption in the font the
+//                               tab control draws with, and in the desktop's
+//                               stock system font
 //   notices N                   input-panel notices the sheet had
 //   command N                   last command of the menu bar (0: none)
 //   commands N                  commands received

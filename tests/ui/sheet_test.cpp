@@ -44,6 +44,7 @@ struct Report {
   int tabs = -2, current = -2, shown = -2, focus = -2, notices = -1, command = -1, commands = -1;
   std::vector<std::wstring> texts;
   std::vector<POINT> tabAt;
+  std::vector<SIZE> tabText, stockText;  // each caption's extent: as drawn, in the stock font
   std::vector<Page> pages;
   std::vector<std::pair<int, std::wstring>> buttons;
   RECT tabRect = {}, display = {};
@@ -95,6 +96,10 @@ Report Parse(const std::wstring& path) {
     if (swscanf(line, L"tabs %d", &v) == 1) report.tabs = v;
     else if (swscanf(line, L"tab %d", &i) == 1) report.texts.push_back(Tail(line, 2));
     else if (swscanf(line, L"tabat %d %ld %ld", &i, &a, &b) == 3) report.tabAt.push_back({a, b});
+    else if (swscanf(line, L"tabtext %d %ld %ld %ld %ld", &i, &a, &b, &c, &d) == 5) {
+      report.tabText.push_back({a, b});
+      report.stockText.push_back({c, d});
+    }
     else if (swscanf(line, L"current %d", &v) == 1) report.current = v;
     else if (swscanf(line, L"shown %d", &v) == 1) report.shown = v;
     else if (swscanf(line, L"focus %d", &v) == 1) report.focus = v;
@@ -116,25 +121,28 @@ Report Parse(const std::wstring& path) {
   return report;
 }
 
-class SheetTest : public ::testing::TestWithParam<Screen> {
+// The sheet host on the handheld's screen, and what it says of its sheet.
+class SheetHostRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(handheld::Device(L"reset"));
-    ASSERT_TRUE(handheld::Device(screen().setting));
-    ASSERT_TRUE(today_screen::Start());
+  // A reset handheld with a screen of that size, its Today screen up.
+  bool OpenScreen(const Screen& s) {
+    screen_ = s;
+    return handheld::Device(L"reset") && handheld::Device(s.setting) && today_screen::Start();
   }
   void TearDown() override {
-    if (host_) {
-      if (WaitForSingleObject(host_, 0) == WAIT_TIMEOUT) TerminateProcess(host_, 9);
-      WaitForSingleObject(host_, 5000);
-      CloseHandle(host_);
-    }
+    EndHost();
     today_screen::Stop();
     handheld::Device(L"reset");
   }
+  void EndHost() {
+    if (!host_) return;
+    if (WaitForSingleObject(host_, 0) == WAIT_TIMEOUT) TerminateProcess(host_, 9);
+    WaitForSingleObject(host_, 5000);
+    CloseHandle(host_);
+    host_ = nullptr;
+  }
 
-  const Screen& screen() const { return GetParam(); }
-  int bar() const { return shell_bars::BarHeight(screen().width); }
+  const Screen& screen() const { return screen_; }
   std::string Name(const char* what) const {
     return std::string(what) + (screen().width > 320 ? "_large" : "_small");
   }
@@ -195,6 +203,16 @@ class SheetTest : public ::testing::TestWithParam<Screen> {
     return shot;
   }
 
+  HANDLE host_ = nullptr;
+  HWND sheet_ = nullptr;
+  Screen screen_ = kSmall;
+};
+
+class SheetTest : public SheetHostRun, public ::testing::WithParamInterface<Screen> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(OpenScreen(GetParam())); }
+
+  int bar() const { return shell_bars::BarHeight(screen().width); }
   RECT ClientArea() const { return Rect(shell_bars::DialogArea(screen().width, screen().height, true)); }
   RECT VisibleDesktop() const {
     return Rect(shell_bars::VisibleDesktop(screen().width, screen().height, true));
@@ -209,9 +227,6 @@ class SheetTest : public ::testing::TestWithParam<Screen> {
       EXPECT_TRUE(Same(r.pages[i].rect, r.display))
           << when << ": page " << i << " " << Show(r.pages[i].rect) << " want " << Show(r.display);
   }
-
-  HANDLE host_ = nullptr;
-  HWND sheet_ = nullptr;
 };
 
 const wchar_t* const kRussian[] = {L"Первая", L"Вторая", L"Третья", L"Четвёртая"};
@@ -244,8 +259,7 @@ TEST_P(SheetTest, TabsInAddPageOrderWithTheLanguageTextsAndTheTemplatesOfTheModu
     Shot(*c.args ? "sheet_english" : "sheet_page0");
     ASSERT_TRUE(PostMessageW(sheet_, WM_COMMAND, IDCANCEL, 0));
     EXPECT_EQ(HostExit(), IDCANCEL);
-    CloseHandle(host_);
-    host_ = nullptr;
+    EndHost();
   }
 }
 
@@ -403,8 +417,7 @@ TEST_P(SheetTest, TheMenuBarComesFromTheLanguageTexts) {
     EXPECT_EQ(r.buttons[1].second, c.cancel);
     ASSERT_TRUE(PostMessageW(sheet_, WM_COMMAND, IDCANCEL, 0));
     EXPECT_EQ(HostExit(), IDCANCEL);
-    CloseHandle(host_);
-    host_ = nullptr;
+    EndHost();
   }
 }
 
@@ -449,8 +462,7 @@ TEST_P(SheetTest, AStartingPageOutsideThePagesOpensOnTheTabTheTabControlSelects)
     }
     ASSERT_TRUE(PostMessageW(sheet_, WM_COMMAND, IDCANCEL, 0));
     EXPECT_EQ(HostExit(), IDCANCEL);
-    CloseHandle(host_);
-    host_ = nullptr;
+    EndHost();
   }
 }
 
@@ -527,6 +539,35 @@ TEST_P(SheetTest, WithoutATabControlTheSheetOpensEmptyAndDoneStillEndsIt) {
   taskbar::Parts parts = taskbar::Layout(screen().width, bar(), true, true, true);
   handheld_screen::Tap((parts.done.left + parts.done.right) / 2, bar() / 2);
   EXPECT_EQ(HostExit(), IDOK);
+}
+
+// The tab captions in the system font at the screen's resolution, as a VGA
+// device shows them: on the large screen twice as wide and twice as high as
+// on the small one, where they stay in the stock system font.
+TEST_F(SheetHostRun, TabCaptionsGrowWithTheScreenBothWays) {
+  const Screen screens[] = {kSmall, kLarge};
+  std::vector<SIZE> captions[2];
+  for (int s = 0; s < 2; ++s) {
+    SCOPED_TRACE(Name("screen"));
+    ASSERT_TRUE(OpenScreen(screens[s]));
+    ASSERT_TRUE(StartHost());
+    Report r = Ask();
+    ASSERT_EQ(r.tabText.size(), static_cast<size_t>(sheet_host::kPages));
+    captions[s] = r.tabText;
+    if (s == 0)
+      for (int i = 0; i < sheet_host::kPages; ++i) {
+        EXPECT_EQ(r.tabText[i].cx, r.stockText[i].cx) << i;
+        EXPECT_EQ(r.tabText[i].cy, r.stockText[i].cy) << i;
+      }
+    Shot("sheet_tab_captions");
+    EndHost();
+  }
+  // Glyphs are fitted to whole pixels at each size: a tenth either way.
+  for (int i = 0; i < sheet_host::kPages; ++i) {
+    const SIZE &small = captions[0][i], &large = captions[1][i];
+    EXPECT_NEAR(large.cx, 2 * small.cx, small.cx / 5 + 1) << "tab " << i << " width";
+    EXPECT_NEAR(large.cy, 2 * small.cy, small.cy / 5 + 1) << "tab " << i << " height";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SheetTest, ::testing::Values(kSmall, kLarge),
