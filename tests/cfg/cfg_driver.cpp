@@ -187,7 +187,8 @@ bool Cfg::TapTab(int index) {
     if (seen && tab.left >= row.left && tab.right <= right) {
       POINT m = Middle(tab);
       handheld_screen::Tap(m.x, m.y);
-      for (int i = 0; i < 50 && SelectedTab() != index; ++i) Sleep(20);
+      // A busy handheld takes the tap late; the selection is what counts.
+      for (DWORD start = GetTickCount(); SelectedTab() != index && GetTickCount() - start < 10000;) Sleep(20);
       return SelectedTab() == index;
     }
     if (!Visible(arrows)) return false;
