@@ -17,11 +17,13 @@ const UINT kTimerPeriodMs = 500;
 const DWORD kCountdownSuspended = 0xFFFFFFFF;
 
 // The bottom of the shell's taskbar: the first row a window can be seen in.
+// Also while the bar is hidden: the shell hides it for a full-screen window
+// in front before the popup (and for a moment as the front window changes),
+// and shows it again over the popup, which does not hide it.
 int TaskbarBottom() {
   HWND taskbar = FindWindowW(shell_meeting::kTaskBarClass, nullptr);
   RECT r;
-  if (!taskbar || !IsWindowVisible(taskbar) || !GetWindowRect(taskbar, &r) || r.bottom < 0)
-    return 0;
+  if (!taskbar || !GetWindowRect(taskbar, &r) || r.bottom < 0) return 0;
   return r.bottom;
 }
 
@@ -147,13 +149,14 @@ void PopupDialog::FollowLevel() {
   Repaint();
 }
 
-// Closes on the tick after the count reached 0.
+// Closes on the tick after the count reached 0, once the seconds have
+// passed since the count started again.
 void PopupDialog::CountDown() {
   if (!Popup.settings.autoCloseSeconds) return;
-  if (Popup.closeCountdown == 0)
-    EndDialog(hwnd, IDCANCEL);
-  else
+  if (Popup.closeCountdown != 0)
     --Popup.closeCountdown;
+  else if (CloseWaitOver(GetTickCount() - Popup.countdownStart, Popup.settings.autoCloseSeconds))
+    EndDialog(hwnd, IDCANCEL);
 }
 
 void PopupDialog::OnStylus(UINT message, LPARAM lParam) {

@@ -21,3 +21,8 @@ int32_t PlaceOnAxis(int32_t screen, int32_t size, int32_t freeStart, int32_t fre
 uint32_t CloseTicksFor(uint32_t seconds) {
   return seconds > 0x7FFFFFFFu ? 0xFFFFFFFFu : seconds * 2;
 }
+
+bool CloseWaitOver(uint32_t sinceResetMs, uint32_t seconds) {
+  // 64 bits: the largest settings still give a long time, not a wrapped one.
+  return static_cast<uint64_t>(sinceResetMs) >= static_cast<uint64_t>(seconds) * 1000;
+}

@@ -25,3 +25,9 @@ int32_t PlaceOnAxis(int32_t screen, int32_t size, int32_t freeStart, int32_t fre
 // largest count for settings too large to double, so a long time never
 // wraps round to an immediate close.
 uint32_t CloseTicksFor(uint32_t seconds);
+
+// Whether the seconds have passed `sinceResetMs` after the count last
+// started again, so a tick may close the popup. Ticks keep their own pace:
+// on a busy handheld a tick that fell due before a tap is taken after it
+// (input comes before timer messages) and would count as one after it.
+bool CloseWaitOver(uint32_t sinceResetMs, uint32_t seconds);

@@ -6,8 +6,11 @@ const wchar_t kPopupClass[] = L"BrelPopup_cLass";
 
 PopupState::PopupState()
     : keyboardHook(nullptr), heldKey(0), closeCountdown(0),
-      window(nullptr) {}
+      countdownStart(0), window(nullptr) {}
 
 PopupState Popup;
 
-void RestartCloseCountdown() { Popup.closeCountdown = CloseTicksFor(Popup.settings.autoCloseSeconds); }
+void RestartCloseCountdown() {
+  Popup.closeCountdown = CloseTicksFor(Popup.settings.autoCloseSeconds);
+  Popup.countdownStart = GetTickCount();
+}

@@ -15,6 +15,7 @@ struct PopupState {
   HHOOK keyboardHook;
   DWORD heldKey;         // an arrow key held down, or 0
   DWORD closeCountdown;  // timer ticks left before the popup closes itself
+  DWORD countdownStart;  // GetTickCount() when the count last started again
   HWND window;           // the popup's window, repainted after a key step
   DeviceProfile profile;
   ViewSettings settings;

@@ -16,7 +16,6 @@ const wchar_t kButtonsClass[] = L"HandheldAppButtons";
 const UINT kPressed = WM_APP + 1;  // wParam: the button's virtual key
 
 HWND g_window = nullptr;
-bool g_down[kLastAppButton - kFirstAppButton + 1] = {};
 
 bool FileExists(const std::wstring& path) {
   DWORD attributes = GetFileAttributesW(path.c_str());
@@ -64,17 +63,19 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// One start per press: a button held down starts its program once. The
-// key is passed on, so programs that watch the buttons see it too.
+// One start per press: a button held down starts its program once. A
+// low-level hook runs before the key's state changes, so a repeat finds the
+// key down already. Remembering the presses here instead lost the button for
+// good after a release this hook never saw: a newer hook whose program does
+// not answer in time ends the chain before it. The key is passed on, so
+// programs that watch the buttons see it too.
 LRESULT CALLBACK KeyHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && lParam) {
     UINT key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode;
-    if (key >= kFirstAppButton && key <= kLastAppButton) {
-      bool& down = g_down[key - kFirstAppButton];
-      bool pressed = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
-      if (pressed && !down) PostMessageW(g_window, kPressed, key, 0);
-      down = pressed;
-    }
+    bool pressed = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+    if (key >= kFirstAppButton && key <= kLastAppButton && pressed &&
+        !(GetAsyncKeyState(static_cast<int>(key)) & 0x8000))
+      PostMessageW(g_window, kPressed, key, 0);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -6,6 +6,7 @@
 #include "platform/shell_bars.h"
 #include "screen_input.h"
 #include "window_object.h"
+#include "window_order.h"
 
 namespace input_panel {
 
@@ -31,7 +32,6 @@ class Panel {
   void OnStylusUp(LPARAM lParam);
 
   HWND window_ = nullptr;
-  HWND foreground_ = nullptr;
   int width_ = 0, height_ = 0;
   bool up_ = false;
   int pressed_ = -1;
@@ -153,16 +153,12 @@ void Panel::Notify() {
   SetEvent(g_notifier.wake);
 }
 
-// Like the taskbar: the display puts each new program's window on top, and
-// stacks a window anew only as it is shown; the panel stays up meanwhile.
+// Like the taskbar: back on top of a program's window that lies over it,
+// topmost ones included. Moved up, never hidden on the way: a panel that is
+// up is never seen down, nor lets a tap through to the window under it.
 void Panel::Raise() {
-  HWND foreground = GetForegroundWindow();
-  if (foreground == foreground_) return;
-  foreground_ = foreground;
-  if (!up_) return;
-  ShowWindow(window_, SW_HIDE);
-  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  if (!up_ || window_order::AboveOthers(window_)) return;
+  SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Panel::OnPaint() {

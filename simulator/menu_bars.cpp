@@ -11,6 +11,7 @@ namespace {
 const int kMaxBars = 32;
 const int kMaxOwners = 8;  // owner chain looked up from the window in front
 const int kMaxWindows = 512;
+const DWORD kShowWaitMs = 1000;  // a busy program's bar, at most
 
 struct Bars {
   HWND list[kMaxBars];
@@ -73,14 +74,33 @@ void Bring(HWND bar) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_ASYNCWINDOWPOS);
 }
 
+// Whether the bar is shown and on top, so that the others may go.
+bool InPlace(HWND bar) {
+  return IsWindowVisible(bar) && !GetPropW(bar, shell_meeting::kBarAsideProperty) && OnTop(bar);
+}
+
 }  // namespace
 
+// The bar coming in front shows before the others go. A bar hidden first
+// bares the window under it, and the display lifts a window it bares over
+// every window overlapping that place: the Today screen rose over the
+// program in front and its new bar, and took the next tap on the bar. A
+// bar whose program does not show it in time leaves the others to go all
+// the same.
 void Follow(HWND front) {
+  static HWND awaited = nullptr;
+  static DWORD awaitedSince = 0;
   Bars bars = {};
   EnumWindows(Collect, reinterpret_cast<LPARAM>(&bars));
   HWND shown = front ? BarOf(bars, front) : nullptr;
-  for (int i = 0; i < bars.count; ++i)
-    if (bars.list[i] != shown) PutAway(bars.list[i]);
+  bool ready = !shown || InPlace(shown);
+  if (ready || shown != awaited) {
+    awaited = ready ? nullptr : shown;
+    awaitedSince = GetTickCount();
+  }
+  if (ready || GetTickCount() - awaitedSince > kShowWaitMs)
+    for (int i = 0; i < bars.count; ++i)
+      if (bars.list[i] != shown) PutAway(bars.list[i]);
   if (shown) Bring(shown);
 }
 

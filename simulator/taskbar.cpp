@@ -23,6 +23,7 @@ const int kUndecidedRounds = 10;  // rounds of kFollowMs
 class TaskBar {
  public:
   HWND Create(HINSTANCE instance, HWND today);
+  static void OnTodayRepainted();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -32,6 +33,7 @@ class TaskBar {
   HWND Followed();
   void Follow();
   HWND FrontAfterClose(HWND chosen);
+  void KeepTodayInPlace(HWND followed);
   void Show(bool shown);
   LRESULT State() const;
   void OnPaint();
@@ -133,6 +135,7 @@ void TaskBar::Follow() {
     followed = FrontAfterClose(followed);
   }
   undecidedRounds_ = 0;
+  KeepTodayInPlace(followed);
   order_.Note();
   followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
@@ -146,7 +149,6 @@ void TaskBar::Follow() {
   next.done = followed && GetPropW(followed, shell_meeting::kDoneButtonProperty) != nullptr &&
               IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
-  bool raise = followed != followed_;
   followed_ = followed;
   menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
@@ -158,7 +160,7 @@ void TaskBar::Follow() {
     InvalidateRect(window_, nullptr, FALSE);
   }
   bool shown = !(hidden & SHFS_HIDETASKBAR);
-  if (shown != shown_ || (shown && raise)) Show(shown);
+  if (shown != shown_ || (shown && !window_order::AboveOthers(window_))) Show(shown);
 }
 
 // The window in front closed: the one lying on top of the others comes in
@@ -171,14 +173,34 @@ HWND TaskBar::FrontAfterClose(HWND chosen) {
   return top;
 }
 
+// The Today screen stays where it lay while a program is in front: the
+// display lifts it over the programs when it bares it for a moment (a
+// program's bar or window hidden over it), and a tap meant for the program
+// would land on it.
+void TaskBar::KeepTodayInPlace(HWND followed) {
+  if (followed == today_) return;
+  HWND above = order_.RisenOver(today_);
+  if (above) SetWindowPos(today_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Between the bar's looks at the screen: only the Today screen's place,
+// against the order noted at the last look.
+void TaskBar::OnTodayRepainted() {
+  TaskBar* bar = instance_;
+  if (!bar || !bar->window_ || GetForegroundWindow() == bar->today_) return;
+  bar->KeepTodayInPlace(bar->followed_);
+}
+
 // Back on top of every window, topmost ones included, whenever it shows or
-// the foreground changes. The display stacks a window anew only as it is
-// shown, and puts each new program's window on top; so the bar shows itself
-// again rather than only moving up in the window order.
+// a program's window lies over it. Moved up, never hidden on the way, as on
+// a device: a bar that is up is never seen down, nor lets a tap through to
+// the window under it.
 void TaskBar::Show(bool shown) {
   shown_ = shown;
-  ShowWindow(window_, SW_HIDE);
-  if (!shown) return;
+  if (!shown) {
+    ShowWindow(window_, SW_HIDE);
+    return;
+  }
   SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
@@ -304,5 +326,7 @@ HWND Create(HINSTANCE instance, HWND today) {
   static TaskBar bar;
   return bar.Create(instance, today);
 }
+
+void TodayRepainted() { TaskBar::OnTodayRepainted(); }
 
 }  // namespace taskbar

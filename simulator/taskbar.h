@@ -21,4 +21,9 @@ const LRESULT kShown = 1, kStartShown = 2, kSipShown = 4, kDoneShown = 8;
 // back), owned by no window (see taskbar.cpp).
 HWND Create(HINSTANCE instance, HWND today);
 
+// Called by the Today window as it repaints, which it does at once where
+// the display bared it: the display may have lifted it over the program in
+// front, and it goes back before a tap can land on it.
+void TodayRepainted();
+
 }  // namespace taskbar

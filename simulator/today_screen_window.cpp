@@ -82,6 +82,7 @@ LRESULT TodayScreen::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;  // WM_PAINT covers everything
     case WM_PAINT:
       OnPaint();
+      taskbar::TodayRepainted();
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(window_);

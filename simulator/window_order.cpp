@@ -1,5 +1,7 @@
 #include "window_order.h"
 
+#include <wchar.h>
+
 namespace window_order {
 
 namespace {
@@ -15,10 +17,30 @@ bool Listed(HWND window) {
   return !(ex & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) && !GetWindow(window, GW_OWNER);
 }
 
+// A menu, a drop-down list or a tip a program opens: it lies over the bars
+// until it closes, as on a device.
+bool Passing(HWND window) {
+  wchar_t name[8] = L"";
+  GetClassNameW(window, name, 8);
+  return !wcscmp(name, L"#32768") || (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+}
+
 // Noted while a dialog held it disabled, it may take the activation now.
 bool CanComeInFront(HWND window) { return Listed(window) && IsWindowEnabled(window); }
 
 }  // namespace
+
+bool AboveOthers(HWND window) {
+  DWORD self = GetCurrentProcessId();
+  HWND above = GetTopWindow(nullptr);
+  for (int i = 0; above && above != window && i < kMaxWindows; ++i, above = GetWindow(above, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    if (IsWindowVisible(above) && !Passing(above) && GetWindowThreadProcessId(above, &process) &&
+        process != self)
+      return false;
+  }
+  return true;
+}
 
 void Stack::Note() {
   count_ = 0;
@@ -37,6 +59,27 @@ HWND Stack::OnTop(HWND front) const {
     if (windows_[i] == front || windows_[i] == root) return top;
     if (!top && CanComeInFront(windows_[i])) top = windows_[i];
   }
+  return nullptr;
+}
+
+namespace {
+
+// Whether `lower` lies under `upper` in the window order now.
+bool Under(HWND lower, HWND upper) {
+  HWND window = GetWindow(upper, GW_HWNDNEXT);
+  for (int i = 0; window && i < kMaxWindows; ++i, window = GetWindow(window, GW_HWNDNEXT))
+    if (window == lower) return true;
+  return false;
+}
+
+}  // namespace
+
+HWND Stack::RisenOver(HWND window) const {
+  int at = 0;
+  while (at < count_ && windows_[at] != window) ++at;
+  if (at == count_) return nullptr;
+  for (int i = at - 1; i >= 0; --i)
+    if (Listed(windows_[i]) && Under(windows_[i], window)) return windows_[i];
   return nullptr;
 }
 

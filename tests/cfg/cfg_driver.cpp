@@ -204,16 +204,7 @@ bool Cfg::TapTab(int index) {
   return false;
 }
 
-HWND Cfg::ShownPage() const {
-  if (!sheet_) return nullptr;
-  for (HWND child = FindWindowExW(sheet_, nullptr, nullptr, nullptr); child;
-       child = FindWindowExW(sheet_, child, nullptr, nullptr)) {
-    wchar_t name[32] = L"";
-    GetClassNameW(child, name, 32);
-    if (!wcscmp(name, L"#32770") && Visible(child)) return child;
-  }
-  return nullptr;
-}
+HWND Cfg::ShownPage() const { return handheld_screen::ShownChild(sheet_, L"#32770"); }
 
 HWND Cfg::List() const {
   HWND page = ShownPage();

@@ -221,7 +221,7 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
     DWORD popupProcess = ProcessOf(popup);
     handheld_screen::Tap(BarRight().x, BarRight().y);  // "Настройка"
     cfg_.reset(new Cfg);
-    ASSERT_TRUE(cfg_->Attach()) << "Настройка started no Cfg";
+    ASSERT_TRUE(cfg_->Attach()) << "Настройка started no Cfg; the screen:\n" << StackText();
     ASSERT_TRUE(BarInFrontOf(ProcessOf(cfg_->sheet())));
     EXPECT_TRUE(WaitUntil([&] { return !Shown(handheld_screen::FindOf(popupProcess, kMenuBarClass)); }))
         << "one menu bar at a time: the popup's is put away while Cfg is in front";
@@ -242,7 +242,8 @@ TEST_P(SharedScreenTest, EachMenuBarGoesWithItsProgramAndTakesOnlyItsTaps) {
     EXPECT_EQ(handheld_screen::Find(kPopupClass), popup);
     // The second press of the button closes the popup.
     handheld_screen::Key(L"app1");
-    EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, kSeenMs));
+    EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, kSeenMs))
+        << "the second press left the popup; the screen:\n" << StackText();
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, popupProcess);
     if (process) {
       EXPECT_EQ(WaitForSingleObject(process, kSeenMs), WAIT_OBJECT_0);
@@ -296,8 +297,15 @@ TEST_P(SharedScreenTest, AValueEditorHoldsItsSheet) {
 
   Cfg::TapControl(editor, IDCANCEL);
   EXPECT_TRUE(WaitUntil([&] { return !Shown(editor) || !IsWindow(editor); }));
+  // The person taps once the sheet is back in front with its ok and its bar.
+  EXPECT_TRUE(WaitUntil([&] { return TaskBarTitle() == Cfg::Text(cfg.sheet()) && (TaskBarState() & taskbar::kDoneShown); }))
+      << "the sheet is in front again";
+  EXPECT_TRUE(BarInFrontOf(ProcessOf(cfg.sheet())));
+  std::string before = StackText();
   cfg.TapApply();
-  EXPECT_TRUE(WaitForApplies(applies + 1)) << "the bar works again once the editor is closed";
+  EXPECT_TRUE(WaitForApplies(applies + 1)) << "the bar works again once the editor is closed; the screen before the tap:\n"
+                                           << before << "and after it:\n"
+                                           << StackText();
   CancelCfg();
 }
 

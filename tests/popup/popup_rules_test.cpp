@@ -59,4 +59,20 @@ TEST(PopupCloseTicks, TwoTicksASecondWithoutWrappingRound) {
   EXPECT_EQ(0xFFFFFFFFu, CloseTicksFor(0xFFFFFFFFu));
 }
 
+TEST(PopupCloseTicks, AClosingTickComesOnlyOnceTheSecondsHavePassedSinceTheReset) {
+  const struct {
+    uint32_t sinceResetMs, seconds;
+    bool over;
+  } cases[] = {
+      {0, 1, false},     {700, 1, false},   // a tick due before the tap, taken after it
+      {999, 1, false},   {1000, 1, true},  {1499, 1, true},
+      {4999, 5, false},  {5000, 5, true},
+      // Seconds too many to count in milliseconds: a long time, not a wrap.
+      {0xFFFFFFFFu, 0x80000000u, false}, {0xFFFFFFFFu, 4294968u, false},
+      {0xFFFFFFFFu, 4294967u, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.over, CloseWaitOver(c.sinceResetMs, c.seconds)) << c.sinceResetMs << " ms, " << c.seconds << " s";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // it: where it shows, what it draws, how it closes, what the keys and the
 // menu bar do, and how it follows an apply of the configuration program.
 #include "popup_fixture.h"
+#include "platform/shell_meeting.h"
 #include "tests/support/cfg_recorder.h"
 #include "tests/support/files.h"
 
@@ -92,6 +93,32 @@ TEST_P(PopupOnScreen, AWindowLargerThanTheScreenKeepsItsTopLeftBelowTheTaskbar) 
   EXPECT_EQ(0, WaitForExit());
 }
 
+// The torch hides the taskbar for itself; the bar shows again over the
+// popup, so a popup opened over the torch keeps its title below the bar.
+TEST_P(PopupOnScreen, AWindowLargerThanTheScreenStaysBelowTheTaskbarHiddenForTheWindowBefore) {
+  SkinFolder skin(L"huge");
+  ASSERT_TRUE(skin.Bitmap(L"left.bmp", 600, 700, 0xFFFF8000));
+  ASSERT_TRUE(skin.Bitmap(L"right.bmp", 600, 700, 0xFF004080));
+  ASSERT_TRUE(skin.Bitmap(L"sldr.bmp", 20, 700, 0xFFFFFFFF));
+  SetSettingText(L"Skn", L"huge");
+  HANDLE torch = handheld_screen::Start(std::wstring(handheld::kInstallFolder) + L"torch.exe", L"");
+  ASSERT_NE(nullptr, torch);
+  HWND torchWindow = handheld_screen::WaitFor(L"LumoraTorch");
+  EXPECT_NE(nullptr, torchWindow);
+  HWND bar = handheld_screen::FindAny(shell_meeting::kTaskBarClass);
+  ASSERT_NE(nullptr, bar);
+  for (DWORD start = GetTickCount(); (GetWindowLongW(bar, GWL_STYLE) & WS_VISIBLE) && GetTickCount() - start < 20000;)
+    Sleep(20);
+  EXPECT_FALSE(GetWindowLongW(bar, GWL_STYLE) & WS_VISIBLE) << "the torch hid the taskbar";
+  ASSERT_NE(nullptr, StartPopup());
+  EXPECT_EQ(screen.barHeight(), WindowRect(popup).top) << "the title below the bar's place";
+  EXPECT_EQ(0, StartAgain());
+  EXPECT_EQ(0, WaitForExit());
+  if (torchWindow) PostMessageW(torchWindow, WM_LBUTTONUP, 0, 0);
+  if (WaitForSingleObject(torch, 10000) != WAIT_OBJECT_0) TerminateProcess(torch, 9);
+  CloseHandle(torch);
+}
+
 TEST_P(PopupOnScreen, AnApplyReloadsTheSettingsAndReCentres) {
   ASSERT_NE(nullptr, StartPopup());
   Geometry before(screen);
@@ -130,11 +157,14 @@ TEST_F(PopupClose, AfterThreeTicksWithoutInput) {
   EXPECT_EQ(0, WaitForExit());
 }
 
-// Without input the popup closes 1.5 s after it opened; input at 0.9 s
-// moves the close to the third tick after it, 1 to 1.5 s later.
+// Without input the popup closes 2.5 s after it opened; input at 0.9 s
+// moves the close to the fifth tick after it, 2 to 2.5 s later. The input
+// must reach the popup before it closes itself: on a busy machine the
+// input tool takes a while to start.
 TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
-  SetSetting(L"Pop_Hide", 1);
+  SetSetting(L"Pop_Hide", 2);
   for (int byKey = 0; byKey < 2; ++byKey) {
+    SCOPED_TRACE(byKey ? "by key" : "by tap");
     ASSERT_NE(nullptr, StartPopup());
     Sleep(900);
     DWORD before = GetTickCount();
@@ -143,14 +173,40 @@ TEST_F(PopupClose, ATapOrAKeyReleaseStartsTheCountAgain) {
       handheld_screen::Key(L"left");
     else
       TapPopup(r.right - r.left - 4, r.bottom - r.top - 4);  // beside the bar
-    handheld_screen::WaitGone(kPopupClass, 5000);
+    DWORD taken = GetTickCount();
+    ASSERT_NE(nullptr, handheld_screen::FindAny(kPopupClass)) << "the input came after the popup had closed itself";
+    handheld_screen::WaitGone(kPopupClass, 10000);
     DWORD gone = GetTickCount() - before;
-    EXPECT_GE(gone, 950u) << (byKey ? "counted again from the key's release" : "from the tap");
-    EXPECT_LE(gone, 2600u);
+    EXPECT_GE(gone, 2000u) << (byKey ? "counted again from the key's release" : "from the tap");
+    EXPECT_LE(GetTickCount() - taken, 3600u) << "closed after the input was taken";
     EXPECT_EQ(0, WaitForExit());
     CloseHandle(process);
     process = nullptr;
   }
+}
+
+// A busy handheld takes input before timer messages: a tick that fell due
+// while the popup could not run comes after the stylus that waited with it,
+// and must not count as one after it.
+TEST_F(PopupClose, ATickDueBeforeATapTakenLateCountsNotAfterIt) {
+  SetSetting(L"Pop_Hide", 2);
+  ASSERT_NE(nullptr, StartPopup());
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(popup, nullptr));
+  ASSERT_NE(nullptr, thread);
+  ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread));
+  Sleep(700);  // at least one tick falls due meanwhile
+  RECT r = WindowRect(popup);
+  LPARAM beside = MAKELPARAM(r.right - r.left - 4, r.bottom - r.top - 4);  // beside the bar
+  PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, beside);
+  PostMessageW(popup, WM_LBUTTONUP, 0, beside);
+  DWORD before = GetTickCount();
+  ResumeThread(thread);
+  CloseHandle(thread);
+  handheld_screen::WaitGone(kPopupClass, 10000);
+  DWORD gone = GetTickCount() - before;
+  EXPECT_GE(gone, 2000u) << "two whole seconds from the tap";
+  EXPECT_LE(gone, 3600u);
+  EXPECT_EQ(0, WaitForExit());
 }
 
 TEST_F(PopupClose, ZeroSecondsStaysOpenUntilASecondStart) {
@@ -205,7 +261,9 @@ class PopupMenuBar : public PopupTest {};
 TEST_F(PopupMenuBar, SettingsStartsTheConfigurationProgramAndHoldsThePopupOpen) {
   handheld::CfgRecorder cfg(kInstall);
   SetSetting(L"Pop_Menu", 1);
-  SetSetting(L"Pop_Hide", 1);
+  // 2 s: the tap reaches the popup before it closes itself, also while a
+  // busy machine starts the input tool slowly.
+  SetSetting(L"Pop_Hide", 2);
   ASSERT_NE(nullptr, StartPopup());
   HWND bar = handheld_screen::WaitFor(kMenuBarClass, 3000);
   ASSERT_NE(nullptr, bar);
@@ -215,15 +273,15 @@ TEST_F(PopupMenuBar, SettingsStartsTheConfigurationProgramAndHoldsThePopupOpen) 
   Shot(L"menu_bar");
   handheld_screen::Tap(screen.width * 3 / 4, screen.height - screen.barHeight() / 2);
   EXPECT_EQ(kInstall + L"Cfg.exe", cfg.WaitForStart());
-  Sleep(2500);
+  Sleep(3000);
   EXPECT_NE(nullptr, handheld_screen::Find(kPopupClass)) << "held open while Cfg runs";
   // Cfg applies: the popup reloads, and the count starts again from it.
   DWORD before = GetTickCount();
   SignalApply();
-  handheld_screen::WaitGone(kPopupClass, 5000);
+  handheld_screen::WaitGone(kPopupClass, 10000);
   DWORD gone = GetTickCount() - before;
-  EXPECT_GE(gone, 950u) << "the reload starts the count again";
-  EXPECT_LE(gone, 2600u);
+  EXPECT_GE(gone, 2000u) << "the reload starts the count again";
+  EXPECT_LE(gone, 3600u);
   EXPECT_EQ(0, WaitForExit());
   EXPECT_EQ(1, cfg.Starts());
 }

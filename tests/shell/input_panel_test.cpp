@@ -14,6 +14,7 @@
 #include "simulator/taskbar_layout.h"
 #include "simulator/today_shell.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_probe.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
 
@@ -184,6 +185,65 @@ TEST_P(InputPanelTest, ThePanelComesUpWithTheShellWhenTheDeviceSaysSoAndIsGoneWi
   // No shell, no panel: nothing to answer.
   SipCall c = Call(48);
   EXPECT_EQ(c.result, FALSE);
+}
+
+// Reads, as fast as it can, whether the panel and the taskbar are shown,
+// and counts each read that finds one down.
+struct ShownWatch {
+  HWND panel, bar;
+  volatile LONG stop;
+  LONG panelDown, barDown;
+};
+
+DWORD WINAPI WatchShown(LPVOID param) {
+  auto* watch = static_cast<ShownWatch*>(param);
+  while (!watch->stop) {
+    if (!(GetWindowLongW(watch->panel, GWL_STYLE) & WS_VISIBLE)) InterlockedIncrement(&watch->panelDown);
+    if (!(GetWindowLongW(watch->bar, GWL_STYLE) & WS_VISIBLE)) InterlockedIncrement(&watch->barDown);
+  }
+  return 0;
+}
+
+// Programs come in front and go, an ordinary window and one of the topmost
+// windows that leave the bars shown; the panel and the taskbar come back
+// over each one and are never seen down on the way.
+TEST_P(InputPanelTest, ThePanelAndTheTaskbarStayUpOverEachProgramInFront) {
+  ASSERT_TRUE(handheld::Device(L"sip=on"));
+  ASSERT_TRUE(WaitForNotices(1));
+  ShownWatch watch = {Panel(), TaskBar(), 0, 0, 0};
+  HANDLE thread = CreateThread(nullptr, 0, WatchShown, &watch, 0, nullptr);
+  ASSERT_TRUE(thread);
+  const struct {
+    const wchar_t* args;
+    const wchar_t* title;
+  } programs[] = {{L"window \"Front\" 0", L"Front"}, {L"white 0", L""}, {L"window \"Again\" 0", L"Again"}};
+  shell_bars::Box area = Area();
+  for (const auto& program : programs) {
+    std::string name(program.args, program.args + wcslen(program.args));
+    StartProbe(program.args);
+    HWND window = WaitFor(shell_probe::kOwnerClass, program.title);
+    ASSERT_TRUE(window) << name;
+    EXPECT_TRUE(WaitForTitle(program.title)) << name;
+    EXPECT_TRUE(ProbeIdle()) << name;
+    // As a person sees it: the panel's grey between its keys, and the
+    // taskbar's band, not the program's white.
+    today_screen::Image shot;
+    bool onTop = false;
+    for (int i = 0; i < 250 && !onTop; ++i, Sleep(20)) {
+      ASSERT_TRUE(handheld_screen::Grab(&shot));
+      onTop = shot.At(0, area.top) == RGB(0x9C, 0xA4, 0xB4) && shot.At(1, 1) != RGB(255, 255, 255);
+    }
+    EXPECT_TRUE(onTop) << name;
+    Tap(window, screen().width / 2, screen().height / 2);  // ends the white one
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ProbeExit(), 0) << name;
+    EXPECT_TRUE(WaitForTitle(L"Today")) << name;
+  }
+  watch.stop = 1;
+  WaitForSingleObject(thread, 10000);
+  CloseHandle(thread);
+  EXPECT_EQ(watch.panelDown, 0);
+  EXPECT_EQ(watch.barDown, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, InputPanelTest, ::testing::Values(kSmall), ScreenName);

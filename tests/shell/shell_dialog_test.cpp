@@ -178,9 +178,11 @@ TEST_P(TaskBarTest, TheStartIconBringsTheTodayScreenBack) {
   StartProbe(L"window \"Probe title\" 0");
   ASSERT_TRUE(WaitFor(shell_probe::kOwnerClass, L"Probe title"));
   ASSERT_TRUE(WaitForTitle(L"Probe title")) << Title(TaskBar());
-  // The start flag is tapped once the bar shows it (it hides for a moment
-  // as the window in front changes).
+  // The start flag is tapped once the bar shows it and the program has done
+  // starting: a tap before its last step, bringing itself in front once
+  // more, would be undone by that step.
   ASSERT_TRUE(WaitForTaskBar(taskbar::kShown | taskbar::kStartShown, taskbar::kShown | taskbar::kStartShown));
+  ASSERT_TRUE(ProbeIdle());
   Tap(TaskBar(), screen().bar / 2, screen().bar / 2);
   EXPECT_TRUE(WaitForTitle(L"Today")) << Title(TaskBar());
 }

@@ -175,6 +175,10 @@ long ShellTest::ProbeExit(DWORD timeoutMs) {
   return GetExitCodeProcess(probes_.back(), &code) ? static_cast<long>(code) : -1;
 }
 
+bool ShellTest::ProbeIdle(DWORD timeoutMs) {
+  return !probes_.empty() && WaitForInputIdle(probes_.back(), timeoutMs) == 0;
+}
+
 std::vector<std::wstring> ShellTest::ReadReport(DWORD timeoutMs) {
   // A report is never empty once whole; until the file can be read it is
   // not there yet (a loaded handheld starts the probe late).

@@ -56,6 +56,10 @@ class ShellTest : public ::testing::TestWithParam<Screen> {
   void StartProbe(const std::wstring& args);
   // Waits for the last started probe to end; its exit code, or -1.
   long ProbeExit(DWORD timeoutMs = 20000);
+  // Waits until the last started probe has done starting: it waits for
+  // input with none pending. Its window is in front before that, while its
+  // start still brings it in front once more.
+  bool ProbeIdle(DWORD timeoutMs = 20000);
   std::vector<std::wstring> ReadReport(DWORD timeoutMs = 20000);
   const Screen& screen() const { return GetParam(); }
 

@@ -7,6 +7,7 @@
 
 #include "simulator/app_button_command.h"
 #include "simulator/app_buttons.h"
+#include "simulator/screen_input.h"
 #include "tests/support/files.h"
 #include "tests/support/handheld.h"
 #include "tests/support/handheld_screen.h"
@@ -123,6 +124,69 @@ TEST_F(AppButtonsTest, ButtonsStillStartTheirProgramsAfterTyping) {
     ASSERT_TRUE(WaitForStarts(++starts)) << "the button started nothing after typing";
     EXPECT_EQ(RecordText(L"Args"), press.args);
   }
+}
+
+// A program's low-level hook, newer than the shell's, that passes the
+// release of app1 on without calling the hooks after it, as the display
+// does with a hook whose program does not answer in time: the event goes
+// on, the shell's hook never sees it.
+class ReleaseKeptFromTheShell {
+ public:
+  ReleaseKeptFromTheShell() {
+    ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, Run, this, 0, &id_);
+    if (thread_) WaitForSingleObject(ready_, 10000);
+  }
+  ~ReleaseKeptFromTheShell() {
+    if (thread_) {
+      PostThreadMessageW(id_, WM_QUIT, 0, 0);
+      WaitForSingleObject(thread_, 10000);
+      CloseHandle(thread_);
+    }
+    CloseHandle(ready_);
+  }
+  ReleaseKeptFromTheShell(const ReleaseKeptFromTheShell&) = delete;
+  ReleaseKeptFromTheShell& operator=(const ReleaseKeptFromTheShell&) = delete;
+  bool hooked() const { return hooked_; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && lParam && wParam == WM_KEYUP &&
+        reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode == today::kFirstAppButton)
+      return 0;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static DWORD WINAPI Run(LPVOID param) {
+    auto* self = static_cast<ReleaseKeptFromTheShell*>(param);
+    HHOOK hook = nullptr;
+    if (screen_input::JoinHandheld())
+      hook = SetWindowsHookExW(WH_KEYBOARD_LL, Hook, GetModuleHandleW(nullptr), 0);
+    self->hooked_ = hook != nullptr;
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the queue, for the quit
+    SetEvent(self->ready_);
+    while (hook && GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    if (hook) UnhookWindowsHookEx(hook);
+    return 0;
+  }
+  HANDLE ready_ = nullptr, thread_ = nullptr;
+  DWORD id_ = 0;
+  volatile bool hooked_ = false;
+};
+
+// A release the shell never saw leaves the button working: the next press
+// starts the program again.
+TEST_F(AppButtonsTest, AReleaseTheShellMissedLeavesTheButtonWorking) {
+  std::wstring recorder = handheld::TestFolder() + L"button_recorder.exe";
+  Register(1, L"\"" + recorder + L"\" one");
+  {
+    ReleaseKeptFromTheShell hook;
+    ASSERT_TRUE(hook.hooked());
+    handheld_screen::Key(L"app1");
+    ASSERT_TRUE(WaitForStarts(1));
+  }
+  handheld_screen::Key(L"app1");
+  EXPECT_TRUE(WaitForStarts(2)) << "the press after a release the shell missed started nothing";
 }
 
 bool FakeExists(const std::wstring& path) {

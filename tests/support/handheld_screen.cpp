@@ -35,6 +35,23 @@ BOOL CALLBACK Match(HWND window, LPARAM param) {
   return FALSE;
 }
 
+struct ChildSearch {
+  HWND parent;
+  const wchar_t* windowClass;
+  HWND found;
+};
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  wchar_t name[128];
+  if (GetAncestor(window, GA_PARENT) != search->parent) return TRUE;  // a grandchild
+  if (search->windowClass && (!GetClassNameW(window, name, 128) || wcscmp(name, search->windowClass)))
+    return TRUE;
+  if (!(GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE)) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
 HWND Look(const wchar_t* windowClass, bool visibleOnly, DWORD process = 0) {
   Search search = {windowClass, visibleOnly, process, nullptr};
   HDESK desktop = OpenDesktopW(today::kDesktopName, 0, FALSE, DESKTOP_READOBJECTS | DESKTOP_ENUMERATE);
@@ -112,6 +129,13 @@ HWND Find(const wchar_t* windowClass) { return Look(windowClass, true); }
 HWND FindOf(DWORD process, const wchar_t* windowClass) { return Look(windowClass, true, process); }
 
 HWND FindAny(const wchar_t* windowClass) { return Look(windowClass, false); }
+
+HWND ShownChild(HWND parent, const wchar_t* windowClass) {
+  if (!parent) return nullptr;
+  ChildSearch search = {parent, windowClass, nullptr};
+  EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 
 HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs) {
   for (DWORD waited = 0;; waited += 20) {

@@ -26,6 +26,11 @@ HWND Find(const wchar_t* windowClass);
 HWND FindOf(DWORD process, const wchar_t* windowClass);
 // The same shown or not.
 HWND FindAny(const wchar_t* windowClass);
+// A visible child of `parent` of that class (any class for 0), or 0. The
+// children are looked at in one snapshot: a window that re-stacks its
+// children meanwhile (a sheet laying out its pages) would make a walk from
+// one child to the next skip some.
+HWND ShownChild(HWND parent, const wchar_t* windowClass);
 // Waits until such a window is visible (answers it) or the time is up (0);
 // a program on a machine busy with other suites takes long to show.
 HWND WaitFor(const wchar_t* windowClass, DWORD timeoutMs = 30000);

@@ -20,12 +20,26 @@ WPARAM g_mark = 0;
 HDESK g_home = nullptr;
 HDESK g_joined = nullptr;
 
-LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, DWORD timeoutMs = 5000) {
+// False when the screen gave no answer within the time.
+bool Answer(UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs, LRESULT* answer) {
   DWORD_PTR result = 0;
   if (!g_window ||
       !SendMessageTimeoutW(g_window, message, wParam, lParam, SMTO_NORMAL, timeoutMs, &result))
-    return 0;
-  return static_cast<LRESULT>(result);
+    return false;
+  *answer = static_cast<LRESULT>(result);
+  return true;
+}
+
+LRESULT Ask(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, DWORD timeoutMs = 5000) {
+  LRESULT answer = 0;
+  return Answer(message, wParam, lParam, timeoutMs, &answer) ? answer : 0;
+}
+
+// The screen looks at every value a handle may have, one call each: on a
+// loaded machine that took over the 5 s of an ordinary question.
+int ProcessObjects(WPARAM kind) {
+  LRESULT count = -1;
+  return Answer(today::kProcessObjects, kind, 0, 60000, &count) ? static_cast<int>(count) : -1;
 }
 
 bool Ready() {
@@ -200,8 +214,8 @@ HWND Item(int index) {
 }
 int Selection() { return g_window ? static_cast<int>(Ask(today::kSelection)) : -1; }
 unsigned Refresh() { return static_cast<unsigned>(Ask(today::kStepRefresh)); }
-int GdiObjects() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 0)) : -1; }
-int KernelHandles() { return g_window ? static_cast<int>(Ask(today::kProcessObjects, 1)) : -1; }
+int GdiObjects() { return ProcessObjects(0); }
+int KernelHandles() { return ProcessObjects(1); }
 bool Repaint(int count) {
   return g_window && Ask(today::kRepaintItems, static_cast<WPARAM>(count), 0, 600000) == 1;
 }

@@ -376,9 +376,8 @@ TEST_P(SheetTest, KeysOfTheInputPanelTypeIntoThePageWithTheFocus) {
   }
   HWND edit = nullptr;
   for (int i = 0; i < 50 && !edit; ++i) {
-    HWND page = FindWindowExW(sheet_, nullptr, nullptr, nullptr);
-    for (; page && !edit; page = FindWindowExW(sheet_, page, nullptr, nullptr))
-      if (GetWindowLongW(page, GWL_STYLE) & WS_VISIBLE) edit = FindWindowExW(page, nullptr, L"Edit", nullptr);
+    HWND page = handheld_screen::ShownChild(sheet_, L"#32770");
+    if (page) edit = FindWindowExW(page, nullptr, L"Edit", nullptr);
   }
   ASSERT_TRUE(edit);
   // The panel types as a keyboard does: the keys reach the page after the

@@ -11,6 +11,7 @@
 //   LUMORA_SOAK_SECONDS (default 10); ./handheld soak [SECONDS] runs a long one.
 #include <stdio.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <string>
@@ -144,6 +145,7 @@ TEST(Soak, TheWholeHandheldAtOnce) {
   int gdiBefore = today_screen::GdiObjects(), handlesBefore = today_screen::KernelHandles();
   ASSERT_TRUE(today_screen::Repaint(10000));
   int gdiAfter = today_screen::GdiObjects(), handlesAfter = today_screen::KernelHandles();
+  EXPECT_GE(std::min({gdiBefore, gdiAfter, handlesBefore, handlesAfter}), 0) << "the screen counted its objects";
   EXPECT_LE(gdiAfter, gdiBefore) << "GDI objects over 10,000 repaints";
   EXPECT_LE(handlesAfter, handlesBefore) << "handles over 10,000 repaints";
   today_screen::Stop();
