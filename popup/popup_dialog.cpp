@@ -8,6 +8,7 @@
 #include "popup_rules.h"
 #include "popup_state.h"
 #include "resource.h"
+#include "ui/menu_bar_source.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ void PopupDialog::CreateMenuBar() {
   info.cbSize = kDeviceMenuBarInfoSize;
   info.hwndParent = hwnd;
   info.nToolBarId = IDR_POPUP_MENU_BAR;
-  info.hInstRes = language->resources;
-  // A language library or program without the bar's resource: no menu bar.
+  info.hInstRes = MenuBarResources(*language, IDR_POPUP_MENU_BAR);
+  // A program without the bar's resource: no menu bar.
   if (!SHCreateMenuBar(&info)) return;
   menuBar_ = info.hwndMB;
   PlaceWindow();  // a large window now ends above the bar

@@ -4,8 +4,9 @@
 
 #include "common/language_resources.h"
 
-// The language library when it holds the menu-bar resource menuBarId and a
-// text for each of its buttons; otherwise the module's own bar, so that a
-// library made for another program or another version never leaves the
-// program without its soft keys.
+// The language library when it holds the menu-bar resource menuBarId with
+// the module's own buttons (the same commands) and a text for each of them;
+// otherwise the module's own bar, so that a library made for another program
+// or another version, or a broken one, never leaves the program without its
+// soft keys or with keys that do nothing.
 HINSTANCE MenuBarResources(const LanguageResources& language, UINT menuBarId);

@@ -10,6 +10,7 @@
 #include "popup_fixture.h"
 #include "platform/shell_meeting.h"
 #include "tests/support/cfg_recorder.h"
+#include "tests/support/files.h"
 
 using namespace popuptest;
 
@@ -460,23 +461,118 @@ TEST_F(PopupBadInput, MissingOrBrokenSkins) {
   UseAndClose("negative travel");
 }
 
-TEST_F(PopupBadInput, MissingMenuBarResourceOrLanguageLibrary) {
-  SetSetting(L"Pop_Menu", 1);
-  SetSetting(L"Lng", 1);
-  {
-    FileAside mui(kPopup + L".mui");
-    UseAndClose("no language library");
+namespace {
+
+// The menu bar's rows of the screen.
+std::vector<COLORREF> BarRows(const today_screen::Image& shot, const ScreenSize& screen) {
+  int top = screen.height - screen.barHeight();
+  if (shot.height < screen.height) return {};
+  return std::vector<COLORREF>(shot.pixels.begin() + static_cast<size_t>(top) * shot.width,
+                               shot.pixels.end());
+}
+
+// The menu bar as the screen shows it once it has stayed the same for a
+// moment (drawn), or once it equals `expected` (not empty), within 10 s.
+std::vector<COLORREF> ShownBar(const ScreenSize& screen, const std::vector<COLORREF>& expected) {
+  std::vector<COLORREF> last;
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
+    today_screen::Image shot;
+    if (!handheld_screen::Grab(&shot)) continue;
+    std::vector<COLORREF> bar = BarRows(shot, screen);
+    if (!expected.empty() ? bar == expected : (!bar.empty() && bar == last)) return bar;
+    last = bar;
   }
-  EXPECT_EQ(nullptr, handheld_screen::Find(kMenuBarClass));
+  return last;
+}
+
+}  // namespace
+
+// A language library the popup cannot take its menu bar from (none, a file
+// cut short, another module's without the bar, one whose bar is cut short,
+// gives other commands or lacks a text): the program's own bar, "OK |
+// Настройка" exactly as with the built-in texts, and both its buttons work.
+// With the menu bar turned off there is none, whatever the library.
+TEST_F(PopupBadInput, ALanguageLibraryWithoutAUsableMenuBarGivesTheProgramsOwn) {
+  handheld::CfgRecorder cfg(kInstall);
+  SetSetting(L"Pop_Menu", 1);
+  SetSetting(L"Pop_Hide", 0);
+  SetSetting(L"Lng", 0);
+  ASSERT_NE(nullptr, StartPopup());
+  ASSERT_NE(nullptr, handheld_screen::WaitFor(kMenuBarClass, 10000));
+  std::vector<COLORREF> builtIn = ShownBar(screen, {});
+  ASSERT_FALSE(builtIn.empty());
+  EXPECT_EQ(0, StartAgain());
+  ASSERT_EQ(0, WaitForExit());
+  CloseHandle(process);
+  process = nullptr;
+
+  std::vector<uint8_t> library;
   {
-    // A language library without the menu bar: the item's, put in its place.
+    HANDLE f = CreateFileW((kPopup + L".mui").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, f);
+    library.resize(GetFileSize(f, nullptr));
+    DWORD read = 0;
+    ReadFile(f, library.data(), static_cast<DWORD>(library.size()), &read, nullptr);
+    CloseHandle(f);
+    ASSERT_EQ(library.size(), read);
+  }
+  const std::wstring tests = handheld::TestFolder();
+  const struct {
+    const char* name;
+    const wchar_t* shot;
+    std::wstring from;  // copied over the popup's library; empty: none there
+    size_t keep;        // bytes of popup.exe.mui kept, when from is empty
+  } libraries[] = {
+      {"no library", L"none", L"", 0},
+      {"the library cut short", L"short_file", L"", library.size() / 2},
+      {"the Today item's library", L"item", kInstall + L"Lumora.dll.mui", 0},
+      {"a bar cut short", L"short_bar", tests + L"popup_broken_bar_1.mui", 0},
+      {"a bar of other commands", L"commands", tests + L"popup_broken_bar_2.mui", 0},
+      {"a bar lacking a text", L"text", tests + L"popup_broken_bar_3.mui", 0},
+  };
+  SetSetting(L"Lng", 1);
+  int settingsTaps = 0;
+  for (const auto& l : libraries) {
+    SCOPED_TRACE(l.name);
     FileAside mui(kPopup + L".mui");
-    ASSERT_TRUE(CopyFileW((kInstall + L"Lumora.dll.mui").c_str(), (kPopup + L".mui").c_str(), FALSE));
-    ASSERT_NE(nullptr, StartPopup());
-    Sleep(600);
-    EXPECT_EQ(nullptr, handheld_screen::Find(kMenuBarClass)) << "no resource, no menu bar";
-    EXPECT_EQ(0, StartAgain());
-    EXPECT_EQ(0, WaitForExit());
+    if (!l.from.empty())
+      ASSERT_TRUE(CopyFileW(l.from.c_str(), (kPopup + L".mui").c_str(), FALSE));
+    else if (l.keep)
+      ASSERT_TRUE(handheld::WriteBytes(
+          kPopup + L".mui", std::vector<uint8_t>(library.begin(), library.begin() + l.keep)));
+    for (DWORD menu : {0u, 1u}) {
+      SetSetting(L"Pop_Menu", menu);
+      ASSERT_NE(nullptr, StartPopup());
+      DWORD id = GetProcessId(process);
+      if (!menu) {
+        Sleep(1000);  // a bar would show with the window
+        EXPECT_EQ(nullptr, handheld_screen::FindOf(id, kMenuBarClass)) << "no bar when turned off";
+      } else if (handheld_screen::WaitFor(kMenuBarClass, 10000)) {
+        EXPECT_TRUE(ShownBar(screen, builtIn) == builtIn) << "\"OK | Настройка\" as built in";
+        Shot(std::wstring(L"menu_bar_fallback_") + l.shot);
+        handheld_screen::Tap(screen.width * 3 / 4, screen.height - screen.barHeight() / 2);
+        ++settingsTaps;
+        for (DWORD start = GetTickCount(); cfg.Starts() < settingsTaps && GetTickCount() - start < 10000;)
+          Sleep(20);
+        EXPECT_EQ(settingsTaps, cfg.Starts()) << "\"Настройка\" starts the configuration program";
+        settingsTaps = cfg.Starts();
+        // Held open; its bar again the one in front, OK ends it.
+        for (DWORD start = GetTickCount();
+             !handheld_screen::FindOf(id, kMenuBarClass) && GetTickCount() - start < 10000;)
+          Sleep(20);
+        handheld_screen::Tap(screen.width / 4, screen.height - screen.barHeight() / 2);
+        EXPECT_TRUE(handheld_screen::WaitGone(kPopupClass, 5000)) << "OK ends the popup";
+      } else {
+        ADD_FAILURE() << "no menu bar";
+      }
+      // A second start ends it (however the case went) before its library
+      // is put back.
+      if (handheld_screen::FindOf(id, kPopupClass)) EXPECT_EQ(0, StartAgain());
+      EXPECT_EQ(0, WaitForExit());
+      CloseHandle(process);
+      process = nullptr;
+    }
   }
 }
 
