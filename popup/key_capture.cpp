@@ -1,6 +1,7 @@
 #include "key_capture.h"
 
 #include "platform/ce.h"
+#include "popup_dialog.h"
 #include "popup_state.h"
 #include "view/level_step.h"
 
@@ -13,6 +14,9 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   // The record's first field is the virtual key.
   DWORD key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode;
   if (wParam == WM_KEYDOWN && IsArrow(key)) {
+    // A keyboard repeats the down while the key is held; only a new press
+    // starts the ticks again.
+    if (Popup.heldKey != key) RestartTicks();
     Popup.heldKey = key;
     return 1;  // captured: the key goes no further
   }

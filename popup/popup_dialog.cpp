@@ -29,6 +29,11 @@ int TaskbarBottom() {
 
 }  // namespace
 
+// Replacing the window's timer drops a tick already due.
+void RestartTicks() {
+  if (Popup.window) SetTimer(Popup.window, kTimerId, kTimerPeriodMs, nullptr);
+}
+
 PopupDialog::PopupDialog(LanguageResources* language, HINSTANCE module)
     : DialogBase(language), bar(&Popup.profile, &Popup.settings, module), menuBar_(nullptr) {}
 
@@ -87,7 +92,7 @@ int PopupDialog::OnInitDialog(HWND window, WPARAM, LPARAM) {
   if (Popup.settings.showMenuBar) CreateMenuBar();
   if (Popup.settings.captureKeys) InstallKeyCapture(language->module);
   Popup.profile.GetLevel(&CurrentLevel);
-  SetTimer(hwnd, kTimerId, kTimerPeriodMs, nullptr);
+  RestartTicks();
   return 1;
 }
 

@@ -9,6 +9,11 @@
 #include "view/kept_picture.h"
 #include "view/level_bar.h"
 
+// The 500 ms ticks start again from now. An arrow going down starts them, so
+// a tick that fell due before the press, and that a busy handheld hands over
+// only after the key's hook ran, is not taken for one while the key is held.
+void RestartTicks();
+
 class PopupDialog : public DialogBase {
  public:
   PopupDialog(LanguageResources* language, HINSTANCE module);

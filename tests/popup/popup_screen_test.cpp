@@ -1,6 +1,12 @@
 // The installed popup on the handheld's screen, as a person sees and uses
 // it: where it shows, what it draws, how it closes, what the keys and the
 // menu bar do, and how it follows an apply of the configuration program.
+#include <thread>
+
+#include <windows.h>
+#include <tlhelp32.h>
+#include <wchar.h>
+
 #include "popup_fixture.h"
 #include "platform/shell_meeting.h"
 #include "tests/support/cfg_recorder.h"
@@ -244,6 +250,51 @@ TEST_F(PopupKeys, ArrowsStepThroughTheEngineHeldRightOnePerTickPlusOneAtRelease)
   handheld_screen::Key(L"up");
   handheld_screen::Key(L"left");
   EXPECT_EQ(written.back() - 1, Level());
+}
+
+namespace {
+
+// True once a process of that file name runs on the handheld.
+bool WaitForProcess(const wchar_t* exe, DWORD timeoutMs) {
+  for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
+    HANDLE all = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry = {sizeof(entry)};
+    bool found = false;
+    for (BOOL more = Process32FirstW(all, &entry); more && !found; more = Process32NextW(all, &entry))
+      found = !_wcsicmp(entry.szExeFile, exe);
+    CloseHandle(all);
+    if (found) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+}  // namespace
+
+// A busy handheld hands the popup's thread the press only after a tick fell
+// due: the thread runs the hook for the down first, then takes the tick,
+// then the up. That tick came before the press and steps nothing.
+TEST_F(PopupKeys, AQuickPressTakenByABusyPopupAfterADueTickStepsOnce) {
+  SetSetting(L"Max", 20);
+  SetLevel(1);
+  ASSERT_NE(nullptr, StartPopup());
+  WaitForInputIdle(process, 5000);  // the window shows before its hook is in
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(popup, nullptr));
+  ASSERT_NE(nullptr, thread);
+  ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread));
+  Sleep(700);  // at least one tick falls due meanwhile
+  std::thread press([] { handheld_screen::Key(L"right"); });
+  // The tool sends as soon as it runs; the hook waits for the thread well
+  // within the platform's 2 s for a low-level hook.
+  EXPECT_TRUE(WaitForProcess(L"hhinput.exe", 10000));
+  Sleep(400);
+  ResumeThread(thread);
+  CloseHandle(thread);
+  press.join();
+  EXPECT_EQ(2u, handheld::WaitForPanel(2));
+  Sleep(1200);  // ticks after the release step nothing either
+  EXPECT_EQ(std::vector<DWORD>{2}, WrittenLevels()) << "a quick press steps once";
+  EXPECT_EQ(2u, Level());
 }
 
 TEST_F(PopupKeys, WithoutCaptureTheArrowsLeaveTheLevelAlone) {
