@@ -234,13 +234,14 @@ TEST_F(PopupKeys, ArrowsStepThroughTheEngineHeldRightOnePerTickPlusOneAtRelease)
   handheld_screen::Key(L"right");
   EXPECT_EQ(2u, handheld::WaitForPanel(2));
   EXPECT_EQ(std::vector<DWORD>{2}, WrittenLevels()) << "a quick press steps once, at release";
-  handheld_screen::Key(L"right", 1600);
+  // Held 1.75 s, between the ticks counted from the press (0.5, 1, 1.5 s).
+  handheld_screen::Key(L"right", 1750);
   Sleep(200);
   std::vector<DWORD> written = WrittenLevels();
   ASSERT_GE(written.size(), 4u);
   for (size_t i = 1; i < written.size(); ++i)
     EXPECT_EQ(written[i - 1] + 1, written[i]) << "one step each, none lost or repeated";
-  // 1.6 s held: three or four ticks, and the release.
+  // Three ticks, or four on a late release, and the release.
   size_t steps = written.size() - 1;
   EXPECT_GE(steps, 4u);
   EXPECT_LE(steps, 5u);
