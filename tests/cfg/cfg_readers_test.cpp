@@ -214,6 +214,15 @@ class CfgReadersTest : public CfgTest {
   HANDLE popupProcess_ = nullptr;
 };
 
+// The sheet takes no apply while its editor is up, and a busy handheld
+// closes the editor a while after its OK is tapped.
+void TapOkUntilClosed(HWND editor) {
+  Cfg::TapControl(editor, IDOK);
+  auto up = [editor] { return IsWindow(editor) && IsWindowVisible(editor); };
+  for (DWORD start = GetTickCount(); up() && GetTickCount() - start < 10000;) Sleep(20);
+  EXPECT_FALSE(up()) << "the editor did not close on its OK";
+}
+
 // The colour editor: the green slider pulled to its right end, then OK.
 void PullGreenToTheEnd(Cfg& cfg) {
   cfg.TapRow(kBarLeftRow);
@@ -223,7 +232,7 @@ void PullGreenToTheEnd(Cfg& cfg) {
   int inset = (r.bottom - r.top) / 2, y = (r.top + r.bottom) / 2;
   handheld_screen::Drag(r.left + inset, y, r.right - 1, y);
   EXPECT_EQ(Cfg::Text(GetDlgItem(editor, IDC_COLOR_TEXT)), L"200,255,0");
-  Cfg::TapControl(editor, IDOK);
+  TapOkUntilClosed(editor);
 }
 
 // The font editor: five taps on the size's up arrow (11 to 16), then OK.
@@ -235,9 +244,9 @@ void FontFiveUp(Cfg& cfg) {
   for (int i = 0; i < 5; ++i)
     handheld_screen::Tap((arrows.left + arrows.right) / 2, arrows.top + (arrows.bottom - arrows.top) / 4);
   HWND size = GetDlgItem(editor, IDC_FONT_SIZE);
-  for (int i = 0; i < 50 && Cfg::Text(size) != L"16"; ++i) Sleep(20);
+  for (DWORD start = GetTickCount(); Cfg::Text(size) != L"16" && GetTickCount() - start < 10000;) Sleep(20);
   EXPECT_EQ(Cfg::Text(size), L"16");
-  Cfg::TapControl(editor, IDOK);
+  TapOkUntilClosed(editor);
 }
 
 TEST_P(CfgReadersTest, EveryChangeMadeInCfgReachesTheItemAndThePopupAtTheirNextPoll) {
