@@ -82,7 +82,7 @@ TEST_F(ItemMenu, SettingsStartsCfgFromTheLibrarysFolderWithoutArguments) {
   host.Send(kAction);
   menu.Join();
   DWORD arguments = 99;
-  EXPECT_EQ(std::wstring(kInstall) + L"Cfg.exe", cfg.WaitForStart(5000, &arguments));
+  EXPECT_EQ(std::wstring(kInstall) + L"Cfg.exe", cfg.WaitForStart(20000, &arguments));
   EXPECT_EQ(0u, arguments);
   EXPECT_TRUE(ControlPanelCalls(0).empty());
 }

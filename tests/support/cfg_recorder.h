@@ -17,8 +17,9 @@ class CfgRecorder {
   CfgRecorder(const CfgRecorder&) = delete;
   CfgRecorder& operator=(const CfgRecorder&) = delete;
   // The path the stand-in was started as, and its argument count, once it
-  // ran; empty when it did not start within the wait.
-  std::wstring WaitForStart(DWORD milliseconds = 5000, DWORD* arguments = nullptr);
+  // ran; empty when it did not start within the wait (generous: a busy
+  // handheld may take seconds to start a process).
+  std::wstring WaitForStart(DWORD milliseconds = 20000, DWORD* arguments = nullptr);
   int Starts() const;
 
  private:
