@@ -32,6 +32,7 @@ class TaskBar {
 
   HWND Followed();
   void Follow();
+  void NoteOrder(HWND followed);
   HWND FrontAfterClose(HWND chosen);
   void KeepTodayInPlace(HWND followed);
   void Show(bool shown);
@@ -136,7 +137,7 @@ void TaskBar::Follow() {
   }
   undecidedRounds_ = 0;
   KeepTodayInPlace(followed);
-  order_.Note();
+  NoteOrder(followed);
   followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
   next.title[0] = 0;
@@ -161,6 +162,15 @@ void TaskBar::Follow() {
   }
   bool shown = !(hidden & SHFS_HIDETASKBAR);
   if (shown != shown_ || (shown && !window_order::AboveOthers(window_))) Show(shown);
+}
+
+// Other programs go on while the bar looks: a look during which the window
+// it follows went away may already hold the display's choice (the Today
+// screen raised over the window that lay on top), so the last look stands.
+void TaskBar::NoteOrder(HWND followed) {
+  window_order::Stack now;
+  now.Note();
+  if (followed && IsWindow(followed) && IsWindowVisible(followed)) order_ = now;
 }
 
 // The window in front closed: the one lying on top of the others comes in
