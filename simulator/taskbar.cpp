@@ -30,6 +30,7 @@ class TaskBar {
   static void CALLBACK OnForeground(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  bool NoneInFront(HWND foreground) const;
   HWND Followed();
   void Follow();
   void NoteOrder(HWND followed);
@@ -109,11 +110,17 @@ LRESULT TaskBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
+// No program's window in front: none, the bar itself, or the display's own
+// desktop window (the display's pick for a moment as a dialog ends).
+bool TaskBar::NoneInFront(HWND foreground) const {
+  return !foreground || foreground == window_ || foreground == GetDesktopWindow();
+}
+
 // The window the bar speaks for: the foreground window, or the last one
-// while the foreground is none of the screen's (or the bar itself).
+// while the foreground is none of the screen's.
 HWND TaskBar::Followed() {
   HWND foreground = GetForegroundWindow();
-  if (foreground && foreground != window_ && IsWindow(foreground)) return foreground;
+  if (!NoneInFront(foreground) && IsWindow(foreground)) return foreground;
   if (followed_ && IsWindow(followed_)) return followed_;
   return today_;
 }
@@ -129,7 +136,7 @@ void TaskBar::Follow() {
   bool gone = followed_ && (!IsWindow(followed_) || !IsWindowVisible(followed_));
   if (followed != followed_ && gone && !followedOwned_) {
     HWND foreground = GetForegroundWindow();
-    if ((!foreground || foreground == window_) && undecidedRounds_ < kUndecidedRounds) {
+    if (NoneInFront(foreground) && undecidedRounds_ < kUndecidedRounds) {
       ++undecidedRounds_;
       return;
     }
@@ -138,7 +145,10 @@ void TaskBar::Follow() {
   undecidedRounds_ = 0;
   KeepTodayInPlace(followed);
   NoteOrder(followed);
-  followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
+  // Kept for a window that is going away: a dialog owns nothing while it is
+  // destroyed, and its end would pass for a program's window closing.
+  if (followed != followed_ || !followed || IsWindowVisible(followed))
+    followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
   next.title[0] = 0;
   if (followed) GetWindowTextW(followed, next.title, kTitleWidth);
@@ -151,7 +161,11 @@ void TaskBar::Follow() {
               IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
   followed_ = followed;
-  menu_bars::Follow(followed);
+  // A window going away (a dialog's end hides it first) leaves the bars
+  // where they are until the display has chosen the next front: put away,
+  // its program's bar would bare the window under it to a tap meant for the
+  // bar.
+  if (!followed || IsWindowVisible(followed)) menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
                  next.sip != view_.sip || next.done != view_.done;
   if (changed) {

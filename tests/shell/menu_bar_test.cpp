@@ -117,6 +117,40 @@ TEST_P(MenuBarTest, AnOwnerHeldDisabledTakesNoCommandFromItsBar) {
   EXPECT_EQ(Commands(), 1);
 }
 
+// A dialog going away is hidden first and, while it is destroyed, owns
+// nothing, with the front not yet handed back: the owner's bar stays where
+// it is meanwhile, so a tap on it reaches the owner and not the Today screen
+// under the bar; and the front goes back to the owner, not to another
+// program's window lying over it (the popup after a reload over Cfg).
+TEST_P(MenuBarTest, TheBarStaysWhileADialogOverItsOwnerGoesAway) {
+  StartProbe(L"window Above 0");
+  HWND above = WaitFor(shell_probe::kOwnerClass, L"Above");
+  ASSERT_NE(above, nullptr);
+  ASSERT_TRUE(WaitForTitle(L"Above"));
+  ASSERT_FALSE(StartBar(BarsPath(), 51020).empty());
+  HWND bar = Bar(), owner = Owner();
+  ASSERT_TRUE(bar && owner);
+  ASSERT_TRUE(WaitForTitle(L"Probe owner"));
+  SetWindowPos(above, HWND_TOP, 10, screen().bar + 10, 60, 40, SWP_NOACTIVATE);
+  Sleep(300);  // the shell's looks note the order
+  PostMessageW(owner, shell_probe::kOpenEndingDialog, 0, 0);
+  HWND dialog = WaitFor(L"#32770", shell_probe::kDialogTitle);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitForTitle(shell_probe::kDialogTitle));
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  // The style, not IsWindowVisible: this thread is on another desktop.
+  auto shown = [](HWND w) { return (GetWindowLongW(w, GWL_STYLE) & WS_VISIBLE) != 0; };
+  for (int i = 0; i < 250 && shown(dialog); ++i) Sleep(10);
+  ASSERT_FALSE(shown(dialog));
+  Sleep(400);  // several of the shell's looks at the screen
+  EXPECT_TRUE(shown(bar)) << "the bar was put away while the dialog went";
+  Tap(bar, screen().width * 3 / 4, BarTop() + screen().bar / 2);
+  EXPECT_EQ(LastCommand(), 2) << "the tap did not reach the bar's owner";
+  for (int i = 0; i < 200 && IsWindow(dialog); ++i) Sleep(20);
+  Sleep(600);  // the shell's looks after the end
+  EXPECT_EQ(Title(TaskBar()), L"Probe owner") << "the front did not go back to the dialog's owner";
+}
+
 TEST_P(MenuBarTest, SpreadsThreeButtonsAndADisabledOneSendsNothing) {
   std::vector<std::wstring> report = StartBar(BarsPath(), 300);
   std::vector<std::wstring> expected = {L"result 1", L"bars 1", L"count 3", L"button 31 4 One",

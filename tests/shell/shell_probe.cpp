@@ -65,7 +65,35 @@ LRESULT Common(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return -1;
 }
 
+INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The slow end of a dialog opened by kOpenEndingDialog, messages handled
+// meanwhile (its owner's bar among them).
+void EndSlowly(HWND dialog) {
+  HWND owner = GetWindow(dialog, GW_OWNER);
+  if (owner) EnableWindow(owner, TRUE);
+  SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+  SetWindowLongPtrW(dialog, GWLP_HWNDPARENT, 0);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 2000;) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG msg;
+    for (int i = 0; i < 100 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  EndDialog(dialog, IDOK);
+  if (owner) SetForegroundWindow(owner);
+}
+
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kOpenEndingDialog) {
+    const wchar_t* params[4] = {L"0", nullptr, nullptr, L"slow"};
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kDialogTemplate), window, DialogProc,
+                    reinterpret_cast<LPARAM>(params));
+    return 0;
+  }
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -81,6 +109,7 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const wchar_t* const* args = reinterpret_cast<const wchar_t* const*>(lParam);
+    if (args[1] == nullptr && args[2] == nullptr && args[3]) SetPropW(dialog, L"ProbeEndsSlowly", reinterpret_cast<HANDLE>(1));
     SHINITDLGINFO info = {SHIDIM_FLAGS, dialog, Number(args[0])};
     SHInitDialog(&info);
     if (args[1] && args[2]) {
@@ -91,6 +120,11 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
       bar.hInstRes = LoadLibraryW(args[1]);
       SHCreateMenuBar(&bar);
     }
+    return TRUE;
+  }
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK && GetPropW(dialog, L"ProbeEndsSlowly")) {
+    RemovePropW(dialog, L"ProbeEndsSlowly");
+    EndSlowly(dialog);
     return TRUE;
   }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
@@ -179,8 +213,8 @@ int Bar(HINSTANCE instance, wchar_t** args, int count) {
 }
 
 int Dialog(HINSTANCE instance, wchar_t** args, int count) {
-  const wchar_t* params[3] = {count > 0 ? args[0] : L"0", count > 2 ? args[1] : nullptr,
-                              count > 2 ? args[2] : nullptr};
+  const wchar_t* params[4] = {count > 0 ? args[0] : L"0", count > 2 ? args[1] : nullptr,
+                              count > 2 ? args[2] : nullptr, nullptr};
   return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(kDialogTemplate), nullptr,
                                           DialogProc, reinterpret_cast<LPARAM>(params)));
 }

@@ -24,6 +24,11 @@ const UINT kCommandCount = WM_APP + 51;  // -> WM_COMMAND messages received
 // kLastMark that the probe has handled all it posted before.
 const UINT kMark = WM_APP + 52;
 const UINT kLastMark = WM_APP + 53;
+// Posted to the bar probe's window: it opens a modal dialog over itself,
+// whose IDOK ends it the way the display ends a dialog on a busy handheld:
+// hidden first, still in front and owned by none (as while it is
+// destroyed) for 2 s, with the owner enabled again.
+const UINT kOpenEndingDialog = WM_APP + 54;
 // WM_COPYDATA with the screen's grab request: a window of the probe's own.
 const int kRefused = 3;  // exit code: SHCreateMenuBar answered FALSE
 const int kDialogTemplate = 100;
