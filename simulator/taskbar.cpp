@@ -33,7 +33,7 @@ class TaskBar {
   bool NoneInFront(HWND foreground) const;
   HWND Followed();
   void Follow();
-  void NoteOrder(HWND followed);
+  bool NoteOrder(HWND followed);
   HWND FrontAfterClose(HWND chosen);
   void KeepTodayInPlace(HWND followed);
   void Show(bool shown);
@@ -144,10 +144,11 @@ void TaskBar::Follow() {
   }
   undecidedRounds_ = 0;
   KeepTodayInPlace(followed);
-  NoteOrder(followed);
-  // Kept for a window that is going away: a dialog owns nothing while it is
-  // destroyed, and its end would pass for a program's window closing.
-  if (followed != followed_ || !followed || IsWindowVisible(followed))
+  // A window going away: a dialog's end hides it first.
+  bool leaving = followed && !NoteOrder(followed);
+  // Kept while it goes: a dialog owns nothing while it is destroyed, and its
+  // end would pass for a program's window closing.
+  if (followed != followed_ || !leaving)
     followedOwned_ = followed && GetWindow(followed, GW_OWNER) != nullptr;
   View next = view_;
   next.title[0] = 0;
@@ -161,11 +162,10 @@ void TaskBar::Follow() {
               IsWindowEnabled(followed);
   if (!next.done) next.donePressed = false;
   followed_ = followed;
-  // A window going away (a dialog's end hides it first) leaves the bars
-  // where they are until the display has chosen the next front: put away,
-  // its program's bar would bare the window under it to a tap meant for the
-  // bar.
-  if (!followed || IsWindowVisible(followed)) menu_bars::Follow(followed);
+  // A window going away leaves the bars where they are until the display
+  // has chosen the next front: put away, its program's bar would bare the
+  // window under it to a tap meant for the bar.
+  if (!leaving) menu_bars::Follow(followed);
   bool changed = wcscmp(next.title, view_.title) || next.start != view_.start ||
                  next.sip != view_.sip || next.done != view_.done;
   if (changed) {
@@ -181,10 +181,13 @@ void TaskBar::Follow() {
 // Other programs go on while the bar looks: a look during which the window
 // it follows went away may already hold the display's choice (the Today
 // screen raised over the window that lay on top), so the last look stands.
-void TaskBar::NoteOrder(HWND followed) {
+// Whether the followed window was still up after the look.
+bool TaskBar::NoteOrder(HWND followed) {
   window_order::Stack now;
   now.Note();
-  if (followed && IsWindow(followed) && IsWindowVisible(followed)) order_ = now;
+  if (!followed || !IsWindowVisible(followed)) return false;
+  order_ = now;
+  return true;
 }
 
 // The window in front closed: the one lying on top of the others comes in

@@ -109,7 +109,7 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     const wchar_t* const* args = reinterpret_cast<const wchar_t* const*>(lParam);
-    if (args[1] == nullptr && args[2] == nullptr && args[3]) SetPropW(dialog, L"ProbeEndsSlowly", reinterpret_cast<HANDLE>(1));
+    if (args[3]) SetPropW(dialog, L"ProbeEndsSlowly", reinterpret_cast<HANDLE>(1));
     SHINITDLGINFO info = {SHIDIM_FLAGS, dialog, Number(args[0])};
     SHInitDialog(&info);
     if (args[1] && args[2]) {
